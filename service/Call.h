@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Answer.h"
+#include "Database.h"
+#include "Outbox.h"
+
+#include <QHash>
+#include <QUrl>
+
+namespace school {
+
+/// Thrown to end a request with "false" and undo whatever it has changed.
+struct Refusal
+{
+    int httpStatus = 200;
+};
+
+inline void require(bool condition)
+{
+    if (!condition)
+        throw Refusal{};
+}
+
+template<typename Value>
+Value required(std::optional<Value> value)
+{
+    require(value.has_value());
+    return *std::move(value);
+}
+
+struct Student
+{
+    int id;
+    QString centre;
+    QString name;
+    int yeargroup;
+    QString tutorClass;
+};
+
+/// One request, as an endpoint sees it. Asking for a field that is missing or bad refuses the request.
+class Call
+{
+public:
+    Call(Database &database, const Outbox &outbox, QUrl url, QByteArray body, QByteArray token);
+
+    QString text(const QString &field) const;
+    QString nonEmpty(const QString &field) const;
+    /// A field that the regular expression matches whole.
+    QString matching(const QString &field, const QString &pattern) const;
+    int number(const QString &field, int least = 0, int most = 1'000'000) const;
+    /// A centre number, user name, password, subject or class: digits and capitals.
+    QString code(const QString &field) const { return matching(field, "[0-9A-Z]{1,64}"); }
+
+    const QUrl &url() const { return m_url; }
+    const QByteArray &body() const { return m_body; }
+
+    /// The student whose cookie came with the request. Without one the request is forbidden.
+    Student signedIn() const;
+    /// The same, and the field must hold that student's number.
+    Student student(const QString &field = "userid") const;
+    /// The id of that student's subject, or tutor group, whose name is in the field "subject".
+    int subjectId() const;
+
+    Database &database;
+    const Outbox &outbox;
+
+private:
+    QUrl m_url;
+    QByteArray m_body;
+    QByteArray m_token;
+    QHash<QString, QString> m_fields;
+};
+
+/// The rows at the list positions (from 1) in the fields `stem`1 to `stem``count`, with `blank` for a
+/// position that the list does not have.
+QList<Row> page(const Call &call, const QString &stem, int count, const QList<Row> &list, const Row &blank);
+
+/// The row at the list position (from 1) in a field, which must exist.
+Row entry(const Call &call, const QString &field, const QList<Row> &list);
+
+/// Lays rows end to end, taking `count` of the columns from `first` on, or all the rest.
+QStringList columns(const QList<Row> &rows, int first = 0, int count = -1);
+
+} // namespace school

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Call.h"
+
+namespace school {
+
+using Endpoint = std::function<Answer(Call &)>;
+
+/// The service's endpoints. Each area adds its own.
+struct Endpoints
+{
+    /// By path.
+    QHash<QString, Endpoint> posts;
+    /// Serves every GET.
+    Endpoint get;
+};
+
+void addSignInEndpoints(Endpoints &endpoints);
+void addSubjectsEndpoints(Endpoints &endpoints);
+
+inline Endpoints allEndpoints()
+{
+    Endpoints endpoints;
+    addSignInEndpoints(endpoints);
+    addSubjectsEndpoints(endpoints);
+    return endpoints;
+}
+
+/// The name of the cookie that signing in sets.
+inline const QByteArray SignInCookie = "planner_sign_in";
+
+} // namespace school

@@ -1,0 +1,108 @@
+#include "AppStage.h"
+
+#include <algorithm>
+
+AppStage::AppStage(Platform platform, Clock &clock)
+    : m_platform(std::move(platform))
+    , m_tweener(clock)
+{
+    crashed.arm([this] { crashedbuttonpress(); });
+    for (const Popup &panel : errorconnectionmessage)
+        watch(panel);
+}
+
+AppStage::~AppStage() = default;
+
+void AppStage::goTo(Frame frame)
+{
+    Turn::afterwards([this, frame] { enter(frame); });
+}
+
+QVariantList AppStage::screens() const
+{
+    QVariantList result;
+    for (const auto &[frame, screen] : m_screens)
+        result.append(QVariant::fromValue(screen.get()));
+    return result;
+}
+
+void AppStage::adopt(std::unique_ptr<Screen> screen)
+{
+    Q_ASSERT(!m_screens.contains(screen->frame()));
+    screen->recordDrawnState();
+    for (const Popup *popup : screen->popups())
+        watch(*popup);
+    const Frame frame = screen->frame();
+    m_screens.emplace(frame, std::move(screen));
+}
+
+void AppStage::enter(Frame frame)
+{
+    switch (frame) {
+    case Frame::ToSubjectList:
+        return enter(Frame::SubjectList);
+    case Frame::ToTriumphHome:
+        return enter(Frame::TriumphHome);
+    case Frame::ToRevisionHome:
+        return enter(Frame::RevisionHome);
+    case Frame::CrashReplay:
+        overlay.raiseAtOnce();
+        return showScreen(frameOf(crashednumber), Entry::Replay);
+    default:
+        return showScreen(frame, Entry::Visit);
+    }
+}
+
+void AppStage::showScreen(Frame frame, Entry entry)
+{
+    crashednumber = screenCodeOf(frame);
+    if (frame == Frame::SignIn)
+        startUp();
+
+    const auto found = m_screens.find(frame);
+    Screen *const previous =
+        std::exchange(m_current, found == m_screens.end() ? nullptr : found->second.get());
+    if (previous && previous != m_current) {
+        previous->setCurrent(false);
+        previous->leave();
+    }
+    if (m_current) {
+        m_current->restoreDrawnState();
+        if (entry == Entry::Replay)
+            m_current->park();
+        else if (previous != m_current)
+            m_current->parkPopups();
+        m_current->setUp();
+        m_current->setCurrent(true);
+    }
+    updatePopupOpen();
+}
+
+void AppStage::startUp()
+{
+    overlay.reset();
+    m_state.returns = {};
+    m_state.refreshrevision = RevisionOpening::Menu;
+}
+
+void AppStage::crashedbuttonpress()
+{
+    overlay.clearAtOnce();
+    goTo(Frame::CrashReplay);
+}
+
+void AppStage::watch(const Popup &popup)
+{
+    connect(&popup, &Popup::xChanged, this, &AppStage::updatePopupOpen);
+    connect(&popup, &Popup::inSightChanged, this, &AppStage::updatePopupOpen);
+}
+
+void AppStage::updatePopupOpen()
+{
+    const auto isOpen = std::mem_fn(&Popup::isOpen);
+    const bool open =
+        std::any_of(errorconnectionmessage.begin(), errorconnectionmessage.end(), isOpen) ||
+        (m_current && std::any_of(m_current->popups().begin(), m_current->popups().end(), isOpen));
+    if (std::exchange(m_popupOpen, open) != open)
+        emit popupOpenChanged();
+}

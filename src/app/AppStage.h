@@ -1,0 +1,80 @@
+#pragma once
+
+#include "BusyOverlay.h"
+#include "ConnectionErrorPanel.h"
+#include "Frame.h"
+#include "Screen.h"
+#include "SharedState.h"
+#include "platform/Platform.h"
+#include "toolkit/PointerRouter.h"
+
+#include <map>
+#include <memory>
+
+/// Owns the screens, one to a frame, and all that they share. It knows none of them by type.
+class AppStage : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QVariantList screens READ screens CONSTANT)
+    Q_PROPERTY(bool popupOpen READ isPopupOpen NOTIFY popupOpenChanged)
+
+public:
+    AppStage(Platform platform, Clock &clock);
+    ~AppStage() override;
+
+    /// Makes a screen, which lives as long as the stage. All are added before the window is made.
+    template<typename ScreenType, typename... Arguments>
+    ScreenType &add(Arguments &&...arguments)
+    {
+        auto screen = std::make_unique<ScreenType>(*this, std::forward<Arguments>(arguments)...);
+        ScreenType &added = *screen;
+        adopt(std::move(screen));
+        return added;
+    }
+
+    /// Takes effect when the running handler has finished, before any other event is handled.
+    void goTo(Frame frame);
+    Frame frame() const { return frameOf(crashednumber); }
+
+    const Platform &platform() const { return m_platform; }
+    SharedState &state() { return m_state; }
+    Tweener &tweener() { return m_tweener; }
+    PointerRouter &pointer() { return m_pointer; }
+
+    QVariantList screens() const;
+    /// An open pop-up covers the spinner, which can then rest.
+    bool isPopupOpen() const { return m_popupOpen; }
+
+signals:
+    void popupOpenChanged();
+
+private:
+    enum class Entry { Visit, Replay };
+
+    void adopt(std::unique_ptr<Screen> screen);
+    void enter(Frame frame);
+    void showScreen(Frame frame, Entry entry);
+    void startUp();
+    void crashedbuttonpress();
+    void watch(const Popup &popup);
+    void updatePopupOpen();
+
+    Platform m_platform;
+    SharedState m_state;
+    Tweener m_tweener;
+    PointerRouter m_pointer;
+
+public:
+    CONTROL(Element, world) // The backdrop.
+    CONTROL(BusyOverlay, overlay, m_tweener)
+    CONTROL_FAMILY(ConnectionErrorPanel, errorconnectionmessage, 7, ConnectionErrorPanel::nameOf)
+    CONTROL(Button, crashed) // The recovery button.
+
+private:
+    std::map<Frame, std::unique_ptr<Screen>> m_screens;
+    Screen *m_current = nullptr;
+    ScreenCode crashednumber = screenCodeOf(Frame::SignIn); // The screen that recovery would replay.
+    bool m_popupOpen = false;
+};

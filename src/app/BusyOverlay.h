@@ -1,0 +1,45 @@
+#pragma once
+
+#include "toolkit/Panel.h"
+#include "toolkit/Tweener.h"
+
+/// The dimming layer and the spinner, which lie between a screen and its pop-ups. While the dimming layer
+/// takes taps, nothing on the screen can be reached.
+class BusyOverlay : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    BusyOverlay(QObject *parent, const QString &name, Tweener &tweener);
+
+    /// Both layers. These return the spinner's fade, for a step to follow it.
+    Tween &show();
+    Tween &hide();
+    /// The same over the whole range, wherever the layers stood.
+    Tween &showFromClear();
+    Tween &hideFromFull();
+
+    /// The dimming layer alone, behind a pop-up. These return its fade.
+    Tween &dim();
+    Tween &undim();
+    /// The spinner alone, while a dimmed pop-up waits for the service.
+    Tween &spin();
+    Tween &stopSpinning();
+    void stopSpinningAtOnce();
+
+    /// These leave running fades alone.
+    void clearAtOnce();
+    void raiseAtOnce();
+    /// Clear, and unseen even if a fade is still running, until the next show.
+    void reset();
+
+    CONTROL(Element, fadedbackground)
+    CONTROL(Element, loadingbar)
+
+private:
+    void setAlpha(qreal alpha);
+
+    Tweener &m_tweener;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "BusyOverlay.h"
+#include "ConnectionErrorPanel.h"
+#include "Frame.h"
+#include "Request.h"
+#include "SharedState.h"
+#include "SlideTransition.h"
+
+class AppStage;
+class Confirmation;
+struct Platform;
+
+/// Something that holds handlers: a screen, or one panel's share of a large screen. It gives them the words
+/// that handlers are written in.
+class Presenter : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    /// For a share of a screen, declared in it with CONTROL.
+    Presenter(Presenter *parent, const QString &name);
+
+protected:
+    explicit Presenter(AppStage &stage);
+
+    AppStage &stage() const { return m_stage; }
+    const Platform &platform() const;
+    SharedState &state() const;
+    SignedInUser &user() const { return state().user; }
+    ReturnPaths &returns() const { return state().returns; }
+    const QString &subjectfocus() const { return state().subjectfocus; }
+    const QString &classfocus() const { return state().classfocus; }
+    BusyOverlay &overlay() const;
+    Tweener &tweener() const;
+
+    /// Takes effect when the running handler has finished.
+    void goTo(Frame frame);
+    /// The menu of the subject in focus, which for the tutor group is the tutor menu.
+    Frame focusedMenu() const;
+
+    Request post(const QByteArray &endpoint, const Form &form);
+    /// Slides an error panel in. Its OK slides it out and runs `recovery`, once; a later failure replaces it.
+    void reportFailure(ErrorPanel which, const Handler &recovery, Side from = Side::Right);
+
+    Tween &slide(Element &element, qreal x) { return tweener().slide(element, x); }
+    Tween &fade(Element &element, qreal alpha) { return tweener().fade(element, alpha); }
+    /// From off the stage to the shown place.
+    Tween &slideIn(Element &panel, Side from) { return SlideTransition::in(tweener(), panel, from); }
+    /// From the shown place off the stage.
+    Tween &slideOut(Element &panel, Side to) { return SlideTransition::out(tweener(), panel, to); }
+    /// Shows the element and fades it from 0 to 1.
+    Tween &fadeIn(Element &element);
+    /// From wherever its alpha stands to 0.
+    Tween &fadeOut(Element &element) { return fade(element, 0); }
+
+    /// Dims the screen and slides the pop-up in.
+    Tween &openPopup(Popup &popup);
+    /// Undims the screen and slides the pop-up out.
+    Tween &closePopup(Popup &popup);
+    /// Opens a pop-up whose one button closes it again.
+    void openViewer(Popup &popup, Button &close);
+    /// Opens a confirmation. No closes it; yes runs `onYes` with the confirmation still in place.
+    void confirm(Confirmation &confirmation, const Handler &onYes);
+    /// Fades a next-page arrow in and arms it if there is a next page, and hides it if not.
+    void offerNextPage(ButtonPanel &arrow, bool hasNextPage, Handler onTap);
+
+private:
+    AppStage &m_stage;
+};

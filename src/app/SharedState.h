@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Numbers.h"
+
+/// The signed-in student. These stay text because they go back to the service exactly as they came.
+struct SignedInUser
+{
+    QString iduser;
+    QString yeargroup;
+    QString editablelogincentreid;
+    QString editableloginusername;
+    QString editableloginpassword;
+
+    bool hasYearGroup() const { return leadingInteger(yeargroup) > 0; }
+};
+
+/// While a screen's flag is set the student is coming back to it, so it slides in from the left.
+struct ReturnPaths
+{
+    bool tutorbackpressvalue = false;          ///< The tutor menu.
+    bool backtocurricular = false;             ///< The extracurricular activities.
+    bool performancebackpressvalue = false;    ///< The subject menu, not the performance overview.
+    bool gaptransvalue = false;                ///< The gap analysis list.
+    bool assessmentbackpressvalue = false;     ///< The revision menu and its lists.
+    bool feedbackbackpressvalue = false;       ///< The assessment-for-learning menu.
+    bool forumbackpressed = false;             ///< The class forum list.
+    bool homeworkannualbackpressvalue = false; ///< The homework record.
+};
+
+enum class DatesOpener { SubjectMenu, TutorMenu };
+enum class HomeworkOpener { SubjectList, HomeworkRecord };
+enum class RecordSource { Cache, Service };
+enum class RevisionOpening { Menu, MindMapList };
+
+/// The name that stands for the tutor group wherever a subject's name is expected.
+inline const QString TutorGroup = QStringLiteral("TUTOR");
+
+/// What outlives a screen, and is read by another.
+struct SharedState
+{
+    SignedInUser user;
+    QString subjectfocus;
+    QString classfocus;
+    ReturnPaths returns;
+    DatesOpener importancedatesgoback = DatesOpener::SubjectMenu;
+    HomeworkOpener homeworkchoice = HomeworkOpener::SubjectList;
+    RecordSource recordreload = RecordSource::Service;
+    RevisionOpening refreshrevision = RevisionOpening::Menu;
+};

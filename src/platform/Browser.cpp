@@ -1,0 +1,8 @@
+#include "Browser.h"
+
+#include <QDesktopServices>
+
+void SystemBrowser::open(const QUrl &address)
+{
+    QDesktopServices::openUrl(address);
+}

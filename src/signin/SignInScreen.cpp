@@ -1,0 +1,262 @@
+#include "SignInScreen.h"
+
+#include "app/BlockedWordList.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+#include <QRandomGenerator>
+
+SignInScreen::SignInScreen(AppStage &stage)
+    : Screen(stage, Frame::SignIn, "SignIn/SignInView.qml")
+    , m_store(platform().dataFolder, platform().protectedStorage)
+{}
+
+void SignInScreen::setUp()
+{
+    findpassword.setX(Place::Left);
+    showPreference(false);
+    loginmovie.rememberpassword.arm([this] { rememberpasswordpress(); });
+    loginmovie.loginbutton.arm([this] { loginbuttonpress(); });
+    loginmovie.needtocreatenew.arm([this] { needtocreatenewpress(); });
+    loginmovie.forgottenpassword.arm([this] { forgottenpasswordpress(); });
+    openDatabase();
+}
+
+void SignInScreen::park()
+{
+    parkPopups();
+    createnewmovie.park();
+    loginmovie.setX(Place::Shown);
+}
+
+void SignInScreen::openDatabase()
+{
+    m_store.read([this](const RememberedSignIn &stored) {
+        loginmovie.logincentreid.setText(stored.centre);
+        loginmovie.loginuserid.setText(stored.userName);
+        loginmovie.loginpassword.clear();
+        showPreference(stored.rememberPassword);
+        if (!preference)
+            return;
+        m_store.readPassword([this](const QString &password) {
+            // A locked keyring can take long to answer, and the student may not have waited.
+            if (preference && loginmovie.loginpassword.isEmpty())
+                loginmovie.loginpassword.setText(password);
+        });
+    });
+}
+
+void SignInScreen::showPreference(bool remember)
+{
+    preference = remember;
+    loginmovie.targettick.setVisible(remember);
+    loginmovie.phpmessage.setText(remember ? tr("If this is a public device, your account security may be "
+                                                "jeopardised by saving your password")
+                                           : QString());
+}
+
+void SignInScreen::rememberpasswordpress()
+{
+    showPreference(!preference);
+    if (!preference) {
+        loginmovie.loginpassword.clear();
+        m_store.addnew({loginmovie.logincentreid.text(), loginmovie.loginuserid.text(), false}, {});
+    }
+}
+
+void SignInScreen::loginbuttonpress()
+{
+    const RememberedSignIn names{loginmovie.logincentreid.text(), loginmovie.loginuserid.text(), preference};
+    const QString password = loginmovie.loginpassword.text();
+    if (names.centre.isEmpty() || names.userName.isEmpty() || password.isEmpty())
+        return;
+
+    loginmovie.phpmessage.clear();
+    loginmovie.enableButtons(false);
+    overlay().show();
+    qCDebug(plannerLog) << "sent details";
+    post("/loginspeedy.php",
+         {{"logincentreid", names.centre}, {"loginuserid", names.userName}, {"loginpassword", password}})
+        .onReply([=, this](const ReplyList &reply) { onLoginComplete(reply, names, password); })
+        .onFailure([this] { onFinishloaderloginerror(); });
+}
+
+void SignInScreen::onLoginComplete(const ReplyList &reply, const RememberedSignIn &names,
+                                   const QString &password)
+{
+    qCDebug(plannerLog) << "got details back";
+    const QStringList status = reply.status().split(u',');
+    if (status[0] == "false")
+        return refuseSignIn(tr("Login details not recognised."));
+    if (status[0] == "false2")
+        return refuseSignIn(tr("Account on blocked list."));
+    if (status.size() < 2)
+        return;
+
+    // What was sent counts, not the fields: crash recovery may have reset them while the reply was on its
+    // way.
+    user() = {status[0], status[1], names.centre, names.userName, password};
+    m_store.addnew(names, password);
+    rollforward();
+}
+
+void SignInScreen::refuseSignIn(const QString &message)
+{
+    loginmovie.enableButtons(true);
+    overlay().hide();
+    loginmovie.loginpassword.clear();
+    loginmovie.phpmessage.setText(message);
+}
+
+void SignInScreen::rollforward()
+{
+    putLoginAway().then([this] { goTo(Frame::Reminders); });
+}
+
+void SignInScreen::onFinishloaderloginerror()
+{
+    reportFailure(ErrorPanel::General, [this] {
+        overlay().hide();
+        loginmovie.enableButtons(true);
+        createnewmovie.enableButtons(true);
+        armResend();
+    });
+}
+
+void SignInScreen::needtocreatenewpress()
+{
+    createnewmovie.startAfresh();
+    slideIn(createnewmovie, Side::Right);
+    putLoginAway().then([this] {
+        createnewmovie.enableButtons(true);
+        createnewmovie.createnewaccount.arm([this] { createnewaccountpress(); });
+        createnewmovie.loginbackbutton.arm([this] { loginbackbuttonpress(); });
+    });
+}
+
+void SignInScreen::loginbackbuttonpress()
+{
+    createnewmovie.enableButtons(false);
+    slideOut(createnewmovie, Side::Right);
+    bringLoginBack();
+}
+
+void SignInScreen::createnewaccountpress()
+{
+    AccountPanel &panel = createnewmovie;
+    if (panel.newcentreid.isEmpty() || panel.newuserid.isEmpty() || panel.newemail.isEmpty())
+        return;
+    if (BlockedWordList::matches(panel.newuserid.text())) {
+        panel.newuserid.clear();
+        panel.phpmessage.setText(tr("Inappropriate content not allowed."));
+        return;
+    }
+
+    loginmovie.phpmessage.clear();
+    loginmovie.logincentreid.setText(panel.newcentreid.text());
+    loginmovie.loginuserid.setText(panel.newuserid.text());
+    panel.enableButtons(false);
+    overlay().show();
+    post("/newaccount3.php", {{"newcentreid", panel.newcentreid.text()},
+                              {"newuserid", panel.newuserid.text()},
+                              {"newpassword", QRandomGenerator::system()->bounded(1000, 10000)},
+                              {"newemail", panel.newemail.text()}})
+        .onReply([this](const ReplyList &reply) { onLoginCompletenew(reply); })
+        .onFailure([this] { onFinishloaderloginerror(); });
+}
+
+void SignInScreen::onLoginCompletenew(const ReplyList &reply)
+{
+    if (reply.status() == "false") {
+        overlay().hide();
+        createnewmovie.enableButtons(true);
+        createnewmovie.startAfresh(tr("Email account is on the blocked list"));
+    } else if (reply.hasStatus() && isCurrent()) {
+        user().iduser = reply.status();
+        rollforward2();
+    }
+}
+
+void SignInScreen::rollforward2()
+{
+    overlay().stopSpinning();
+    loginbackbuttonpress();
+    showMailSentNotice(Place::Shown);
+}
+
+void SignInScreen::forgottenpasswordpress()
+{
+    passwordremindmovie.newemail.clear();
+    passwordremindmovie.phpmessage.clear();
+    putLoginAway();
+    slide(passwordremindmovie, Place::Shown + Offset).from(Place::Right + Offset).then([this] {
+        passwordremindmovie.loginbackbutton.arm([this] { forgottenbackbuttonpress(); });
+        armResend();
+    });
+}
+
+void SignInScreen::forgottenbackbuttonpress()
+{
+    passwordremindmovie.loginbackbutton.disarm();
+    passwordremindmovie.createnewaccount.disarm();
+    slide(passwordremindmovie, Place::Right + Offset).from(Place::Shown + Offset);
+    bringLoginBack();
+}
+
+void SignInScreen::armResend()
+{
+    passwordremindmovie.createnewaccount.arm([this] { resendbuttonpress(); });
+}
+
+void SignInScreen::resendbuttonpress()
+{
+    if (passwordremindmovie.newemail.isEmpty())
+        return;
+
+    overlay().dim();
+    passwordremindmovie.createnewaccount.disarm();
+    passwordremindmovie.phpmessage.setText(tr("Checking details, please wait"));
+    post("/resendemail.php", {{"newemail", passwordremindmovie.newemail.text()}})
+        .onReply([this](const ReplyList &reply) { onLoginCompletenewforgot(reply); })
+        .onFailure([this] { onFinishloaderloginerror(); });
+}
+
+void SignInScreen::onLoginCompletenewforgot(const ReplyList &reply)
+{
+    if (reply.status() == "false") {
+        overlay().undim().from(1);
+        passwordremindmovie.newemail.clear();
+        passwordremindmovie.phpmessage.setText(tr("Email address is not recognised"));
+        armResend();
+    } else if (isCurrent()) {
+        slide(passwordremindmovie, Place::Right);
+        bringLoginBack();
+        showMailSentNotice(Place::Shown + Offset);
+    }
+}
+
+Tween &SignInScreen::putLoginAway()
+{
+    loginmovie.enableButtons(false);
+    return slide(loginmovie, Place::Left + Offset).from(Place::Shown + Offset);
+}
+
+void SignInScreen::bringLoginBack()
+{
+    slide(loginmovie, Place::Shown + Offset).from(Place::Left + Offset).then([this] {
+        loginmovie.enableButtons(true);
+    });
+}
+
+void SignInScreen::showMailSentNotice(qreal x)
+{
+    overlay().dim();
+    slide(findpassword, x).from(Place::Left);
+    findpassword.yesbutton.arm([this] { findpasswordchecked(); });
+}
+
+void SignInScreen::findpasswordchecked()
+{
+    overlay().undim();
+    slide(findpassword, Place::Left);
+}

@@ -1,0 +1,9 @@
+#include "SubjectsArea.h"
+
+#include "TargetsScreen.h"
+#include "app/AppStage.h"
+
+void addSubjectsScreens(AppStage &stage)
+{
+    stage.add<TargetsScreen>();
+}

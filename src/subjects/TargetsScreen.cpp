@@ -1,0 +1,196 @@
+#include "TargetsScreen.h"
+
+#include "app/FieldTextCodec.h"
+
+namespace {
+
+// A page reply holds a date and a text for each row, then these.
+constexpr int FirstSetBy = 10;
+constexpr int FirstAchieved = 15;
+constexpr int Total = 20;
+
+} // namespace
+
+TargetsScreen::TargetsScreen(AppStage &stage)
+    : Screen(stage, Frame::TargetHome, "Subjects/TargetsView.qml")
+{
+    forward2.hide();
+    targets.addtolist.button.arm([this] { targetaddbuttonpress(); });
+    for (int number = 1; number <= TargetList::Rows; ++number) {
+        TargetRow &row = targets.smarttarget[number];
+        row.targettick.arm([this, number] { targettickbuttonpress(number); });
+        row.targetenlarge.arm([this, number] { targetenlargebuttonpress(number); });
+        row.deletesubject.arm([this, number] { deletebuttonpress(number); });
+    }
+}
+
+void TargetsScreen::setUp()
+{
+    targets.targetsubjectname.setText(subjectfocus());
+    targetbackpressed = false;
+    targetscreen.turnToFirst();
+    showPageNumber();
+    targetlistloadall();
+}
+
+void TargetsScreen::park()
+{
+    parkPopups();
+    targets.park();
+}
+
+Form TargetsScreen::aboutSubject(const Form &more) const
+{
+    return Form{{"userid", user().iduser}, {"subject", subjectfocus()}}.add(more);
+}
+
+void TargetsScreen::showPageNumber()
+{
+    targets.targetpage.setText(targetscreen.caption());
+}
+
+void TargetsScreen::targetlistloadall()
+{
+    for (TargetRow &row : targets.smarttarget)
+        row.hide();
+    post("/targetspeedy.php", aboutSubject(Form().addNumbered("targetnumber", targetscreen.positions())))
+        .onList([this, load = ++m_loads](const ReplyList &reply) {
+            if (load == m_loads)
+                onLoginCompletetargetname1(reply);
+        });
+}
+
+void TargetsScreen::onLoginCompletetargetname1(const ReplyList &reply)
+{
+    targetscreen.setTotal(reply.number(Total).value_or(0));
+    for (int index = 0; index < TargetList::Rows; ++index) {
+        TargetRow &row = targets.smarttarget[index + 1];
+        row.targetcreated.setText(reply[2 * index]);
+        row.targetcomment.setText(reply.decoded(2 * index + 1));
+        row.deletesubject.setVisible(reply.number(FirstSetBy + index) == 0);
+        row.objachieved = reply.number(FirstAchieved + index) != 0;
+        row.ticksPending = 0;
+        row.targetbackground.setMarked(row.objachieved);
+        row.setVisible(targetscreen.showsRow(index + 1));
+    }
+    targets.emptyNotice.setVisible(!targetscreen.showsRow(1));
+
+    slideIn(targets, takeEntrySide(targetbackpressed));
+    overlay().hide();
+    backbutton2.button.arm([this] { backbuttonpress(); });
+    offerNextPage(forward2, targetscreen.hasNextPage(), [this] { forwardbuttonpress2(); });
+}
+
+void TargetsScreen::reloadAfterSlide()
+{
+    slideOut(targets, Side::Left).then([this] { targetlistloadall(); });
+}
+
+void TargetsScreen::forwardbuttonpress2()
+{
+    overlay().show();
+    fadeOut(forward2);
+    targetscreen.turnForward();
+    showPageNumber();
+    reloadAfterSlide();
+}
+
+void TargetsScreen::backbuttonpress()
+{
+    overlay().show();
+    fadeOut(forward2);
+    if (targetscreen.isFirstPage()) {
+        slideOut(targets, Side::Right).then([this] { goTo(focusedMenu()); });
+        return;
+    }
+    targetbackpressed = true;
+    targetscreen.turnBack();
+    showPageNumber();
+    slideOut(targets, Side::Right).then([this] { targetlistloadall(); });
+}
+
+void TargetsScreen::targettickbuttonpress(int number)
+{
+    TargetRow &row = targets.smarttarget[number];
+    const bool achieved = !row.targetbackground.isMarked();
+    row.targetbackground.setMarked(achieved);
+    ++row.ticksPending;
+
+    const auto settle = [this, &row, achieved, load = m_loads](bool stored) {
+        if (load != m_loads)
+            return;
+        if (stored)
+            row.objachieved = achieved;
+        if (--row.ticksPending == 0)
+            row.targetbackground.setMarked(row.objachieved);
+    };
+    post("/targetachievedornot.php",
+         aboutSubject({{"targetachieved", targetscreen.position(number)}, {"targetvalue", achieved ? 1 : 0}}))
+        .onReply([settle](const ReplyList &reply) { settle(reply.status() != "false"); })
+        .onFailure([settle] { settle(false); });
+}
+
+void TargetsScreen::targetenlargebuttonpress(int number)
+{
+    const TargetRow &row = targets.smarttarget[number];
+    targetviewer.targetdate.setText(row.targetcreated.text());
+    targetviewer.targetcomment.setText(row.targetcomment.text());
+    openViewer(targetviewer, targetviewer.savesubject);
+}
+
+void TargetsScreen::deletebuttonpress(int number)
+{
+    const TargetRow &row = targets.smarttarget[number];
+    if (row.targetcomment.isEmpty())
+        return;
+
+    const ListPosition targetdelete = targetscreen.position(number);
+    targetdeletemessage.targetnumber.setText(QString::number(targetdelete));
+    targetdeletemessage.targetdate.setText(row.targetcreated.text());
+    confirm(targetdeletemessage, [this, targetdelete] { targetdeleteyesbuttonpress(targetdelete); });
+}
+
+void TargetsScreen::targetdeleteyesbuttonpress(ListPosition targetdelete)
+{
+    overlay().spin();
+    slideOut(targetdeletemessage, Side::Left);
+    slideOut(targets, Side::Left);
+    fadeOut(forward2);
+    targetscreen.turnToFirst();
+    showPageNumber();
+    post("/targetdelete.php", aboutSubject({{"delnumber", targetdelete}})).onAccepted([this] {
+        targetlistloadall();
+    });
+}
+
+void TargetsScreen::targetaddbuttonpress()
+{
+    addtarget.targetcomment.clear();
+    openAddForm();
+}
+
+void TargetsScreen::openAddForm()
+{
+    openPopup(addtarget);
+    addtarget.savesubject.arm([this] { targetsavebuttonpress(); });
+}
+
+void TargetsScreen::targetsavebuttonpress()
+{
+    addtarget.savesubject.disarm();
+    slideOut(addtarget, Side::Left);
+    overlay().spin();
+    if (addtarget.targetcomment.isEmpty())
+        return reloadAfterSlide();
+
+    fadeOut(forward2);
+    post("/targetadd.php",
+         aboutSubject({{"targetnumber", FieldTextCodec::encode(addtarget.targetcomment.text())}}))
+        .onAccepted([this] { reloadAfterSlide(); })
+        .onFailure([this] {
+            reportFailure(ErrorPanel::AddTarget, [this] {
+                overlay().stopSpinningAtOnce();
+                openAddForm();
+            });
+        });
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "TargetsPanels.h"
+#include "app/PagedList.h"
+#include "app/Screen.h"
+
+/// The targets of the subject in focus, or of the tutor group.
+class TargetsScreen : public Screen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    explicit TargetsScreen(AppStage &stage);
+
+private:
+    void setUp() override;
+    void park() override;
+
+    Form aboutSubject(const Form &more) const;
+    void showPageNumber();
+    void targetlistloadall();
+    void onLoginCompletetargetname1(const ReplyList &reply);
+    void reloadAfterSlide();
+    void forwardbuttonpress2();
+    void backbuttonpress();
+
+    void targettickbuttonpress(int number);
+    void targetenlargebuttonpress(int number);
+    void deletebuttonpress(int number);
+    void targetdeleteyesbuttonpress(ListPosition targetdelete);
+    void targetaddbuttonpress();
+    void openAddForm();
+    void targetsavebuttonpress();
+
+    CONTROL(TargetList, targets, Place::Right)
+    CONTROL(ButtonPanel, backbutton2, "back2")
+    CONTROL(ButtonPanel, forward2, "forwardbutton2")
+    CONTROL(AddTargetForm, addtarget)
+    CONTROL(TargetViewer, targetviewer)
+    CONTROL(TargetDeletion, targetdeletemessage)
+
+    PagedList targetscreen{TargetList::Rows};
+    bool targetbackpressed = false;
+    /// Tells the rows of one load from those of the next, for the sake of a tick that is answered late.
+    int m_loads = 0;
+};

@@ -1,0 +1,100 @@
+import QtQuick
+import Planner.App
+import Planner.Subjects
+import Planner.Toolkit
+
+ScreenArt {
+    id: root
+
+    required property TargetsScreen screen
+
+    PanelItem {
+        control: root.screen.targets
+
+        ScreenTitle {
+            control: root.screen.targets.targetsubjectname
+            subtitle: qsTr("Targets")
+        }
+        Column {
+            x: Theme.margin
+            y: Theme.contentTop
+            spacing: Theme.gap
+
+            Repeater {
+                model: root.screen.targets.smarttarget
+
+                TargetRowView {}
+            }
+        }
+        EmptyNotice {
+            visible: root.screen.targets.emptyNotice.visible
+            icon: "flag"
+            title: qsTr("No targets yet")
+            hint: qsTr("Set yourself something to aim for. Targets from your teachers show here too.")
+        }
+        PanelItem {
+            control: root.screen.targets.addtolist
+
+            FooterButton {
+                control: root.screen.targets.addtolist.button
+                caption: qsTr("Add a target")
+            }
+        }
+        PageCaption { control: root.screen.targets.targetpage }
+    }
+
+    PanelItem {
+        control: root.screen.backbutton2
+
+        BackButton { control: root.screen.backbutton2.button }
+    }
+
+    NextPageArrow { arrow: root.screen.forward2 }
+
+    popups: [
+        PopupCard {
+            control: root.screen.addtarget
+            title: qsTr("New target")
+
+            TextBox {
+                control: root.screen.addtarget.targetcomment
+                caption: qsTr("What do you want to achieve?")
+                lines: 5
+            }
+            Caption { text: qsTr("Leave it empty to cancel.") }
+            PillButton {
+                control: root.screen.addtarget.savesubject
+                width: parent.width
+                caption: qsTr("Save")
+            }
+        },
+        PopupCard {
+            control: root.screen.targetviewer
+            title: qsTr("Target")
+
+            LabelCaption {
+                control: root.screen.targetviewer.targetdate
+                width: parent.width
+            }
+            ScrollingText { control: root.screen.targetviewer.targetcomment }
+            PillButton {
+                control: root.screen.targetviewer.savesubject
+                width: parent.width
+                caption: qsTr("Close")
+            }
+        },
+        ConfirmationCard {
+            confirmation: root.screen.targetdeletemessage
+            title: qsTr("Delete this target?")
+
+            DetailLine {
+                control: root.screen.targetdeletemessage.targetnumber
+                caption: qsTr("Number")
+            }
+            DetailLine {
+                control: root.screen.targetdeletemessage.targetdate
+                caption: qsTr("Set on")
+            }
+        }
+    ]
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Rectangle {
+    radius: Theme.cardRadius
+    color: Theme.surface
+    border.color: Theme.line
+}

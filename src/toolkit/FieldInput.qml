@@ -1,0 +1,27 @@
+import QtQuick
+import Planner.Toolkit
+
+// The bare art of a TextField: its text and cursor, with no frame.
+TextInput {
+    required property TextField control
+
+    objectName: control.objectName
+    text: control.text
+    visible: control.visible
+    enabled: control.takesTaps
+    clip: contentWidth > width - leftPadding - rightPadding || contentHeight > height - topPadding - bottomPadding
+    activeFocusOnTab: true
+    selectByMouse: true
+    verticalAlignment: TextInput.AlignVCenter
+    color: Theme.ink
+    selectionColor: Theme.brand
+    selectedTextColor: Theme.surface
+    font.family: Theme.typeFamily
+    font.pixelSize: Theme.bodySize
+    font.hintingPreference: Font.PreferNoHinting
+    inputMethodHints: Qt.ImhNoPredictiveText
+
+    onTextEdited: cursorPosition = control.edit(text, cursorPosition)
+
+    Accessible.role: Accessible.EditableText
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Planner.Toolkit
+
+// The heading between the back button and the recovery button. Give it a Label, or a fixed text.
+Column {
+    id: root
+
+    property Label control
+    property alias text: heading.text
+    property alias subtitle: caption.text
+
+    x: 68
+    y: 36 - height / 2
+    width: 340
+
+    PlainText {
+        id: heading
+        objectName: root.control ? root.control.objectName : ""
+        width: parent.width
+        maximumLineCount: 1
+        text: root.control ? root.control.text : ""
+        font.pixelSize: Theme.titleSize
+        font.weight: Font.Bold
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.bodySize
+
+        Accessible.role: Accessible.Heading
+    }
+    Caption {
+        id: caption
+        width: parent.width
+        maximumLineCount: 1
+        visible: text !== ""
+    }
+}

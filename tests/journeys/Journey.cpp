@@ -1,0 +1,52 @@
+#include "Journey.h"
+
+#include "AllScreens.h"
+#include "support/Waiting.h"
+
+StudentApp::StudentApp(const LocalService &service, ProtectedStorage *protectedStorage)
+    : m_service(service)
+    , m_protectedStorage(protectedStorage ? *protectedStorage : device.protectedStorage)
+{
+    restart();
+}
+
+StudentApp::~StudentApp() = default;
+
+void StudentApp::restart()
+{
+    m_driver.reset();
+    m_http.emplace(m_service.base(), m_service.certificates());
+    m_sent = m_answered = 0;
+
+    m_driver.emplace(device.platform(*this, m_protectedStorage), addAllScreens);
+    m_driver->setNetworkWait([this] { waitForAnswers(); });
+    m_driver->stage().goTo(Frame::SignIn);
+    m_driver->settle();
+}
+
+void StudentApp::signIn(const QString &name, const QString &password)
+{
+    m_driver->type("logincentreid", "12345");
+    m_driver->type("loginuserid", name);
+    m_driver->type("loginpassword", password);
+    m_driver->tap("loginbutton");
+    if (m_driver->shows("reminders"))
+        m_driver->tap("reminders.submitwebsite");
+    ASSERT_EQ(m_driver->frame(), Frame::SubjectList);
+}
+
+void StudentApp::send(const HttpRequest &request, Completion completion)
+{
+    ++m_sent;
+    m_pathsUsed.insert(request.target.split('?').first());
+    m_http->send(request, [this, completion = std::move(completion)](const HttpResult &result) {
+        ++m_answered;
+        completion(result);
+    });
+}
+
+void StudentApp::waitForAnswers()
+{
+    // Only for those sent so far: a screen may answer each reply with another request.
+    waitUntil([this, sent = m_sent] { return m_answered >= sent; });
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "support/AppDriver.h"
+#include "support/LocalService.h"
+
+#include <QSet>
+
+/// The whole app on one student's device, talking to the local service over real HTTPS.
+class StudentApp : private HttpClient
+{
+public:
+    /// Starts the app. It uses the device's own protected storage unless given another.
+    explicit StudentApp(const LocalService &service, ProtectedStorage *protectedStorage = nullptr);
+    ~StudentApp() override;
+
+    AppDriver *operator->() { return &*m_driver; }
+
+    /// Closes the app and starts it again on the same device.
+    void restart();
+    /// Signs in, and taps past any reminders to the subject list.
+    void signIn(const QString &name = "DEMO", const QString &password = LocalService::SamplePassword);
+
+    /// The paths that have been asked for.
+    const QSet<QByteArray> &pathsUsed() const { return m_pathsUsed; }
+
+    FakeDevice device;
+
+private:
+    void send(const HttpRequest &request, Completion completion) override;
+    void waitForAnswers();
+
+    const LocalService &m_service;
+    ProtectedStorage &m_protectedStorage;
+    std::optional<HttpsClient> m_http;
+    std::optional<AppDriver> m_driver;
+    QSet<QByteArray> m_pathsUsed;
+    int m_sent = 0;
+    int m_answered = 0;
+};
+
+/// The fixture for a student's way through the app.
+struct Journey : testing::Test
+{
+    LocalService service;
+    StudentApp app{service};
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Journey.h"
+
+#include <vector>
+
+/// A walk by the sample student through one area, by taps alone, from page 1 of the subject list back to it.
+/// It uses every endpoint of the area, saves a picture of every panel, and can be walked any number of times.
+struct Tour
+{
+    const char *name;
+    void (*walk)(StudentApp &app);
+};
+
+inline const std::vector<Tour> AllTours{};

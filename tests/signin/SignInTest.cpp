@@ -1,0 +1,263 @@
+#include "signin/SignInArea.h"
+#include "support/ScreenTest.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString Warning =
+    "If this is a public device, your account security may be jeopardised by saving your password";
+
+struct SignInTest : ScreenTest
+{
+    SignInTest()
+        : ScreenTest(addSignInScreens)
+    {
+        state().user = {};
+        arriveAt(Frame::SignIn);
+    }
+
+    void fillIn()
+    {
+        app.type("logincentreid", "12345");
+        app.type("loginuserid", "pat-7");
+        app.type("loginpassword", "secret9");
+    }
+
+    void signIn(const HttpResult &reminders = listReply({"0"}))
+    {
+        service.expect("/loginspeedy.php", statusReply("7,10"));
+        service.expect("/reminders.php", reminders);
+        app.tap("loginbutton");
+    }
+
+    void fillInNewAccount(const QString &name)
+    {
+        app.type("createnewmovie.newcentreid", "555");
+        app.type("createnewmovie.newuserid", name);
+        app.type("createnewmovie.newemail", "sam+1@mail.example");
+    }
+
+    QString storePath() const { return device.folder.filePath("database4.db"); }
+
+    QByteArray storeBytes() const
+    {
+        QFile file(storePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    /// Returns the first value of the result.
+    QVariant queryStore(const QString &sql) const
+    {
+        const auto remove = qScopeGuard([] { QSqlDatabase::removeDatabase("test"); });
+        QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "test");
+        store.setDatabaseName(storePath());
+        store.open();
+        QSqlQuery query(sql, store);
+        return query.next() ? query.value(0) : QVariant();
+    }
+};
+
+TEST_F(SignInTest, SendsWhatWasTypedAndGoesOnWhenThereAreNoReminders)
+{
+    app.savePicture("signin-empty");
+    app.tap("loginbutton");
+    EXPECT_FALSE(app.isDimmed()) << "Empty fields send nothing";
+
+    app.usePointer(AppDriver::Pointer::Finger);
+    fillIn();
+    signIn(listReply({"0", "", "01/02", "Row 1 alone decides"}));
+    EXPECT_EQ(service.last("/loginspeedy.php"),
+              (Fields{{"logincentreid", "12345"}, {"loginuserid", "PAT7"}, {"loginpassword", "SECRET9"}}));
+    EXPECT_EQ(service.last("/reminders.php"), (Fields{{"userid", "7"}}));
+    EXPECT_EQ(app.frame(), Frame::SubjectList);
+    EXPECT_EQ(state().user.yeargroup, "10");
+    EXPECT_EQ(state().user.editableloginusername, "PAT7");
+}
+
+TEST_F(SignInTest, ARefusalSaysWhyAndEmptiesOnlyThePassword)
+{
+    for (const auto &[status, message] :
+         {std::pair{"false", "Login details not recognised."}, {"false2,9", "Account on blocked list."}}) {
+        fillIn();
+        service.expect("/loginspeedy.php", statusReply(status));
+        app.tap("loginbutton");
+        EXPECT_EQ(app.text("phpmessage"), message);
+        EXPECT_EQ(app.text("loginuserid"), "PAT7");
+        EXPECT_EQ(app.text("loginpassword"), "");
+    }
+    app.savePicture("signin-refused");
+    EXPECT_EQ(queryStore("SELECT count(*) FROM students"), 0);
+}
+
+TEST_F(SignInTest, RecoveryGivesTheScreenBackAfterASenselessReply)
+{
+    for (const QByteArray body : {"", "<html>", "success=7"}) {
+        fillIn();
+        service.expect("/loginspeedy.php", {body});
+        app.tap("loginbutton");
+        EXPECT_TRUE(app.shows("loadingbar"));
+        EXPECT_FALSE(app.canTap("rememberpassword"));
+        app.pressKey(Qt::Key_Tab);
+        app.typeKeys("X");
+        EXPECT_EQ(app.text("logincentreid"), "12345") << "The keyboard does not reach a dimmed screen";
+        app.savePicture("signin-busy");
+
+        app.tap("crashed");
+        EXPECT_FALSE(app.shows("fadedbackground"));
+        EXPECT_TRUE(app.canTap("loginbutton"));
+    }
+}
+
+TEST_F(SignInTest, AReplyThatComesAfterRecoverySignsInUnderTheNamesThatWereSent)
+{
+    fillIn();
+    service.hold("/loginspeedy.php");
+    app.tap("loginbutton");
+    app.tap("crashed");
+    service.expect("/reminders.php", listReply({"0"}));
+    service.release("/loginspeedy.php", statusReply("7,10"));
+    app.settle();
+    EXPECT_EQ(state().user.editableloginusername, "PAT7");
+}
+
+TEST_F(SignInTest, EachErrorPanelOkRunsOnlyItsOwnRecovery)
+{
+    fillIn();
+    service.expect("/loginspeedy.php", networkFailure());
+    app.tap("loginbutton");
+    app.savePicture("signin-no-connection");
+    EXPECT_FALSE(app.shows("loadingbar")) << "The spinner rests behind a pop-up";
+    app.tap("errorconnectionmessage.okbutton");
+    EXPECT_EQ(app.text("loginpassword"), "SECRET9");
+
+    signIn(networkFailure());
+    EXPECT_EQ(app.frame(), Frame::Reminders);
+    app.tap("errorconnectionmessage.okbutton");
+    EXPECT_EQ(app.frame(), Frame::SignIn);
+    EXPECT_TRUE(app.canTap("loginbutton"));
+}
+
+TEST_F(SignInTest, ThePasswordIsKeptOnlyInProtectedStorageAndOnlyWhileTicked)
+{
+    fillIn();
+    app.tap("rememberpassword");
+    EXPECT_TRUE(device.protectedStorage.secrets.isEmpty());
+    signIn();
+
+    arriveAt(Frame::SignIn);
+    app.savePicture("signin-remembered");
+    EXPECT_EQ(app.text("loginpassword"), "SECRET9");
+    EXPECT_TRUE(app.shows("targettick"));
+    EXPECT_EQ(app.text("phpmessage"), Warning);
+    EXPECT_FALSE(storeBytes().contains("SECRET9"));
+
+    app.tap("rememberpassword");
+    EXPECT_EQ(app.text("loginpassword"), "");
+    EXPECT_TRUE(device.protectedStorage.secrets.isEmpty());
+    app.tap("crashed");
+    EXPECT_EQ(app.text("loginuserid"), "PAT7");
+    EXPECT_FALSE(app.shows("targettick"));
+    EXPECT_EQ(queryStore("SELECT count(*) FROM students"), 1);
+}
+
+TEST_F(SignInTest, APasswordLeftInTheFileIsMovedOutOrDropped)
+{
+    for (const auto &[flag, password] : {std::pair<QString, QString>{"1", "OLDSECRET"}, {"", ""}}) {
+        queryStore("DELETE FROM students");
+        queryStore("INSERT INTO students VALUES (3, '12345', 'PAT', 'OLDSECRET', '" + flag + "')");
+        app.tap("crashed");
+        EXPECT_EQ(app.text("loginpassword"), password);
+        EXPECT_EQ(device.protectedStorage.secrets.values().join(""), password);
+        EXPECT_FALSE(storeBytes().contains("OLDSECRET"));
+    }
+}
+
+TEST_F(SignInTest, ABrokenStoreDoesNotStopSigningIn)
+{
+    QFile store(storePath());
+    store.open(QIODevice::WriteOnly);
+    store.write(QByteArray(4096, 'x'));
+    store.close();
+    app.tap("crashed");
+    fillIn();
+    signIn();
+    EXPECT_EQ(app.frame(), Frame::SubjectList);
+}
+
+TEST_F(SignInTest, ANewAccountEndsOnTheSignInPanelWithItsNames)
+{
+    app.tap("needtocreatenew");
+    fillInNewAccount("ATWAT1");
+    app.tap("createnewmovie.createnewaccount");
+    EXPECT_EQ(app.text("createnewmovie.phpmessage"), "Inappropriate content not allowed.");
+    EXPECT_EQ(app.text("newuserid"), "");
+    app.savePicture("signin-new-account");
+
+    fillInNewAccount("SAM");
+    service.expect("/newaccount3.php", networkFailure());
+    app.tap("createnewmovie.createnewaccount");
+    app.tap("okbutton");
+    service.expect("/newaccount3.php", refused());
+    app.tap("createnewmovie.createnewaccount");
+    EXPECT_EQ(app.text("createnewmovie.phpmessage"), "Email account is on the blocked list");
+    EXPECT_EQ(app.text("newemail"), "");
+
+    fillInNewAccount("SAM");
+    service.expect("/newaccount3.php", statusReply("31"));
+    app.tap("createnewmovie.createnewaccount");
+    Fields sent = service.last("/newaccount3.php");
+    EXPECT_THAT(sent.extract("newpassword").mapped().toStdString(), testing::MatchesRegex("[1-9][0-9]{3}"));
+    EXPECT_EQ(sent,
+              (Fields{{"newcentreid", "555"}, {"newuserid", "SAM"}, {"newemail", "sam+1@mail.example"}}));
+    app.savePicture("signin-mail-sent");
+
+    app.tap("findpassword.yesbutton");
+    EXPECT_EQ(app.text("loginuserid"), "SAM");
+    EXPECT_TRUE(app.canTap("loginbutton"));
+}
+
+TEST_F(SignInTest, APasswordReminderCanBeSentAgainAfterARefusalOrAFailure)
+{
+    const QString send = "passwordremindmovie.createnewaccount";
+    app.tap("forgottenpassword");
+    app.tap("passwordremindmovie.loginbackbutton");
+    app.tap("forgottenpassword");
+    app.tap(send);
+
+    app.type("newemail", "who@mail.example");
+    service.expect("/resendemail.php", refused());
+    app.tap(send);
+    EXPECT_EQ(app.text("phpmessage"), "Email address is not recognised");
+    app.savePicture("signin-lost-password");
+
+    app.type("newemail", "pat@mail.example");
+    service.expect("/resendemail.php", networkFailure());
+    app.tap(send);
+    app.tap("okbutton");
+    service.expect("/resendemail.php", accepted());
+    app.tap(send);
+    EXPECT_EQ(service.last("/resendemail.php"), (Fields{{"newemail", "pat@mail.example"}}));
+    app.tap("findpassword.yesbutton");
+    EXPECT_TRUE(app.canTap("loginbutton"));
+}
+
+TEST_F(SignInTest, RemindersKeepTheirRowsAndComeBackAfterRecovery)
+{
+    fillIn();
+    signIn(listReply({"08/01", "Pen@@@@@@@@@@ ~~~~~~~~~~ink %2B", "09/01", QString("Long text ").repeated(20),
+                      "0", "", "11/01/27", "<b>Trip</b>", "0", "", "0", "", "0", "", "0", ""}));
+    app.savePicture("reminders");
+    EXPECT_EQ(app.text("reminder1"), "Pen, 'ink %2B");
+    EXPECT_FALSE(app.shows("date3"));
+    EXPECT_EQ(app.text("date4"), "11/01/27");
+
+    service.expect("/reminders.php", listReply({"08/01", "Short reply"}));
+    app.tap("crashed");
+    EXPECT_TRUE(app.shows("date3"));
+    app.tap("submitwebsite");
+    EXPECT_EQ(app.frame(), Frame::SubjectList);
+    EXPECT_TRUE(app.isDimmed());
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "AppDriver.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+#include <QThreadPool>
+
+namespace {
+
+constexpr auto Step = 100ms;
+constexpr auto LongestSettling = 10s;
+
+QPointingDevice *touchScreen()
+{
+    static QPointingDevice *const device = QTest::createTouchDevice();
+    return device;
+}
+
+bool isDrawn(const QQuickItem &item)
+{
+    return item.isVisible() && item.opacity() > 0;
+}
+
+/// Does the layout that Qt Quick would otherwise leave until the next frame.
+void layOut(QQuickItem &item)
+{
+    if (!item.isVisible())
+        return;
+    for (QQuickItem *child : item.childItems())
+        layOut(*child);
+    if (item.inherits("QQuickBasePositioner"))
+        item.ensurePolished();
+}
+
+/// The drawn items below `parent` that the names lead to, the nearest of each name first.
+void collect(const QQuickItem &parent, const QStringList &names, QList<QQuickItem *> &found)
+{
+    QList<QQuickItem *> queue = parent.childItems();
+    while (!queue.isEmpty()) {
+        QQuickItem *const item = queue.takeFirst();
+        if (!isDrawn(*item))
+            continue;
+        if (item->objectName() == names.first()) {
+            if (names.size() == 1)
+                found.append(item);
+            else
+                collect(*item, names.mid(1), found);
+        }
+        queue += item->childItems();
+    }
+}
+
+QRectF boundsIn(const QQuickItem &stage, const QQuickItem &item)
+{
+    return item.mapRectToItem(&stage, {0, 0, item.width(), item.height()});
+}
+
+} // namespace
+
+AppDriver::AppDriver(Platform platform, const AddScreens &addScreens)
+    : m_stage(std::move(platform), m_clock)
+{
+    addScreens(m_stage);
+    m_window = std::make_unique<StageWindow>(m_stage);
+    if (m_window->status() != QQuickView::Ready)
+        throw std::runtime_error("The stage did not load");
+    m_window->show();
+    m_window->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+AppDriver::~AppDriver()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void AppDriver::advance(std::chrono::milliseconds time)
+{
+    handleEvents();
+    for (; time > 0ms; time -= Step) {
+        m_clock.step(std::min(time, Step));
+        handleEvents();
+    }
+}
+
+void AppDriver::settle()
+{
+    handleEvents();
+    for (auto passed = 0ms; m_clock.isTicking() && passed < LongestSettling; passed += Step)
+        advance(Step);
+}
+
+void AppDriver::handleEvents()
+{
+    // One reply can lead to another request, or to work on another thread. Nothing here draws a frame.
+    constexpr int LongestChain = 8;
+    for (int round = 0; round < LongestChain; ++round) {
+        if (m_waitForNetwork)
+            m_waitForNetwork();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void AppDriver::tap(const QString &path)
+{
+    tapAndFreeze(path);
+    settle();
+}
+
+void AppDriver::tapAndFreeze(const QString &path)
+{
+    if (const QQuickItem *item = require(path))
+        drag({boundsIn(*stageItem(), *item).center()});
+}
+
+void AppDriver::type(const QString &path, const QString &text)
+{
+    tapAndFreeze(path);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    pressKey(Qt::Key_Delete);
+    typeKeys(text);
+}
+
+void AppDriver::typeKeys(const QString &text)
+{
+    for (const QChar character : text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, character.toUpper().unicode(), Qt::NoModifier, character);
+            QCoreApplication::sendEvent(m_window.get(), &key);
+        }
+    }
+}
+
+void AppDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_window.get(), key, modifiers);
+}
+
+void AppDriver::press(QPointF point)
+{
+    if (m_pointer == Pointer::Finger)
+        QTest::touchEvent(m_window.get(), touchScreen()).press(0, toWindow(point));
+    else
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, toWindow(point));
+}
+
+void AppDriver::moveTo(QPointF point)
+{
+    if (m_pointer == Pointer::Finger) {
+        QTest::touchEvent(m_window.get(), touchScreen()).move(0, toWindow(point));
+        grab(); // Qt Quick keeps a finger's moves back until the next frame.
+    } else {
+        QTest::mouseMove(m_window.get(), toWindow(point));
+    }
+}
+
+void AppDriver::release(QPointF point)
+{
+    if (m_pointer == Pointer::Finger)
+        QTest::touchEvent(m_window.get(), touchScreen()).release(0, toWindow(point));
+    else
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, toWindow(point));
+}
+
+void AppDriver::drag(const QList<QPointF> &points)
+{
+    press(points.first());
+    for (const QPointF point : points.mid(1))
+        moveTo(point);
+    release(points.last());
+}
+
+bool AppDriver::shows(const QString &path)
+{
+    return find(path) != nullptr;
+}
+
+bool AppDriver::canTap(const QString &path)
+{
+    const QQuickItem *item = find(path);
+    if (!item)
+        return false;
+    const QQuickItem *hit = PointerRouter::targetAt(m_window->contentItem(), toWindow(centre(path)));
+    return hit && (hit == item || item->isAncestorOf(hit));
+}
+
+QString AppDriver::text(const QString &path)
+{
+    const QQuickItem *item = require(path);
+    return item ? item->property("text").toString() : QString();
+}
+
+int AppDriver::look(const QString &path)
+{
+    const QQuickItem *item = require(path);
+    return item ? item->property("look").toInt() : 0;
+}
+
+QRectF AppDriver::bounds(const QString &path)
+{
+    const QQuickItem *item = require(path);
+    return item ? boundsIn(*stageItem(), *item) : QRectF();
+}
+
+QQuickItem *AppDriver::find(const QString &path)
+{
+    QQuickItem &stage = *stageItem();
+    layOut(stage);
+    QList<QQuickItem *> found;
+    collect(stage, path.split(u'.'), found);
+    for (QQuickItem *item : found) {
+        // The margin gives an empty text, which has no width, something to intersect with.
+        if (stage.boundingRect().intersects(boundsIn(stage, *item).adjusted(0, 0, 0.01, 0.01)))
+            return item;
+    }
+    return nullptr;
+}
+
+QImage AppDriver::grab()
+{
+    return m_window->grabWindow();
+}
+
+void AppDriver::savePicture(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("PLANNER_PICTURES");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        EXPECT_TRUE(grab().save(QDir(folder).filePath(name + ".png")));
+    }
+}
+
+QQuickItem *AppDriver::stageItem() const
+{
+    return m_window->rootObject()->childItems().first();
+}
+
+QQuickItem *AppDriver::require(const QString &path)
+{
+    QQuickItem *item = find(path);
+    EXPECT_TRUE(item) << path << " is not in view";
+    return item;
+}
+
+QPoint AppDriver::toWindow(QPointF point) const
+{
+    return stageItem()->mapToScene(point).toPoint();
+}

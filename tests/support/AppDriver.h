@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Fakes.h"
+#include "Printers.h"
+#include "app/AppStage.h"
+#include "app/StageWindow.h"
+
+/// Runs the app in its real window, offscreen and on a stepped clock, and works it as a student would.
+///
+/// A control is named by a path of object names, each somewhere below the one before:
+/// "loginmovie.loginbutton". Reading or touching a control that is not in view fails the test.
+class AppDriver
+{
+public:
+    using AddScreens = std::function<void(AppStage &)>;
+    enum class Pointer { Mouse, Finger };
+
+    AppDriver(Platform platform, const AddScreens &addScreens);
+    ~AppDriver();
+
+    AppStage &stage() { return m_stage; }
+    QQuickWindow &window() { return *m_window; }
+    Frame frame() const { return m_stage.frame(); }
+
+    /// For a real network: `wait` blocks until the answers that are on their way have been handled.
+    void setNetworkWait(std::function<void()> wait) { m_waitForNetwork = std::move(wait); }
+    /// Lets time pass, with the replies that come meanwhile.
+    void advance(std::chrono::milliseconds time);
+    /// Lets time pass until nothing moves, or for ten seconds if something never stops.
+    void settle();
+
+    /// Taps the middle of a control, hitting whatever lies on top there, and settles.
+    void tap(const QString &path);
+    /// The same with no time passing after it, for what happens during a slide.
+    void tapAndFreeze(const QString &path);
+    /// Taps a text field and types over what it holds.
+    void type(const QString &path, const QString &text);
+    /// Types into whatever has the keyboard.
+    void typeKeys(const QString &text);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    /// Raw gestures, in stage units. No time passes.
+    void usePointer(Pointer pointer) { m_pointer = pointer; }
+    void press(QPointF point);
+    void moveTo(QPointF point);
+    void release(QPointF point);
+    void drag(const QList<QPointF> &points);
+
+    bool shows(const QString &path);
+    /// Whether the control is in view and a press on its middle would reach it.
+    bool canTap(const QString &path);
+    QString text(const QString &path);
+    /// The look of a clip.
+    int look(const QString &path);
+    /// In stage units.
+    QRectF bounds(const QString &path);
+    QPointF centre(const QString &path) { return bounds(path).center(); }
+    /// Null if the control is not in view.
+    QQuickItem *find(const QString &path);
+    /// Whether the dimming layer is keeping taps from the screen.
+    bool isDimmed() const { return m_stage.overlay.fadedbackground.takesTaps(); }
+
+    QImage grab();
+    /// Writes `name`.png into the folder that PLANNER_PICTURES names, if it is set.
+    void savePicture(const QString &name);
+
+private:
+    void handleEvents();
+    QQuickItem *stageItem() const;
+    QQuickItem *require(const QString &path);
+    QPoint toWindow(QPointF point) const;
+
+    SteppedClock m_clock;
+    AppStage m_stage;
+    std::unique_ptr<StageWindow> m_window;
+    std::function<void()> m_waitForNetwork;
+    Pointer m_pointer = Pointer::Mouse;
+};

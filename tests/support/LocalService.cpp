@@ -1,0 +1,94 @@
+#include "LocalService.h"
+
+#include "Waiting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+LocalService::LocalService()
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    start();
+}
+
+LocalService::~LocalService()
+{
+    kill();
+}
+
+void LocalService::restart()
+{
+    kill();
+    start();
+}
+
+void LocalService::start()
+{
+    m_process.start(QCoreApplication::applicationDirPath() + "/planner-service",
+                    {"--data", folder(), "--port", QString::number(m_address.port(0))});
+    if (!m_process.waitForReadyRead(60'000))
+        throw std::runtime_error("planner-service did not start");
+    m_address = QUrl(m_process.readLine().trimmed());
+}
+
+void LocalService::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+ServerBase LocalService::base() const
+{
+    return ServerBase::parse(m_address.toString()).value();
+}
+
+QList<QSslCertificate> LocalService::certificates() const
+{
+    return QSslCertificate::fromPath(m_folder.filePath("certificate.pem"));
+}
+
+QString LocalService::mailedPassword() const
+{
+    const QFileInfoList mails = QDir(m_folder.filePath("outbox")).entryInfoList(QDir::Files, QDir::Name);
+    if (mails.isEmpty())
+        return {};
+    QFile mail(mails.last().filePath());
+    mail.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(mail.readAll()).section("Password: ", 1).trimmed();
+}
+
+ServiceClient::ServiceClient(const LocalService &service)
+    : m_http(service.base(), service.certificates())
+{}
+
+ServiceClient::ServiceClient(const LocalService &service, const QString &name, const QString &centre)
+    : ServiceClient(service)
+{
+    signIn(centre, name, LocalService::SamplePassword);
+    EXPECT_FALSE(userid.isEmpty()) << name << " could not sign in";
+}
+
+QString ServiceClient::signIn(const QString &centre, const QString &name, const QString &password)
+{
+    QString status = post("/loginspeedy.php",
+                          {{"logincentreid", centre}, {"loginuserid", name}, {"loginpassword", password}})
+                         .status();
+    if (status.contains(u','))
+        userid = status.section(u',', 0, 0);
+    return status;
+}
+
+ReplyList ServiceClient::post(const QByteArray &path, Fields fields)
+{
+    fields.try_emplace("userid", userid);
+    return ReplyList(
+        send({HttpRequest::Method::Post, path, "application/x-www-form-urlencoded", formOf(fields)}).body);
+}
+
+HttpResult ServiceClient::send(const HttpRequest &request)
+{
+    const auto result = std::make_shared<std::optional<HttpResult>>();
+    m_http.send(request, [result](const HttpResult &arrived) { *result = arrived; });
+    waitUntil([&] { return result->has_value(); });
+    return result->value_or(networkFailure());
+}

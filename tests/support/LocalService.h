@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Messages.h"
+#include "app/ReplyList.h"
+#include "platform/HttpsClient.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+/// The real planner-service, running on a fresh copy of the sample school.
+class LocalService
+{
+public:
+    /// The password of every sample student.
+    static inline const QString SamplePassword = "2468";
+
+    LocalService();
+    ~LocalService();
+
+    /// Kills the service, then starts it again on the same data and port.
+    void restart();
+
+    QString folder() const { return m_folder.path(); }
+    ServerBase base() const;
+    QList<QSslCertificate> certificates() const;
+    /// The password in the latest mail.
+    QString mailedPassword() const;
+
+private:
+    void start();
+    void kill();
+
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    QUrl m_address;
+};
+
+/// One student's connection to the local service, for tests of the service itself. Calls wait for their
+/// answer.
+class ServiceClient
+{
+public:
+    /// Nobody is signed in.
+    explicit ServiceClient(const LocalService &service);
+    /// A sample student is signed in.
+    ServiceClient(const LocalService &service, const QString &name, const QString &centre = "12345");
+
+    /// Returns the status, and keeps the student's number if it is accepted.
+    QString signIn(const QString &centre, const QString &name, const QString &password);
+    /// Adds the signed-in student's `userid` unless the fields have one.
+    ReplyList post(const QByteArray &path, Fields fields);
+    HttpResult send(const HttpRequest &request);
+
+    QString userid;
+
+private:
+    HttpsClient m_http;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Printers.h"
+#include "platform/HttpClient.h"
+
+#include <map>
+
+/// A request's form, by field name.
+using Fields = std::map<QString, QString>;
+
+Fields fieldsOf(const QByteArray &form);
+QByteArray formOf(const Fields &fields);
+/// `fields` with `stem`1 to `stem``count` added, holding the list positions from `first` on.
+Fields withPositions(Fields fields, const QString &stem, int first, int count);
+
+HttpResult statusReply(const QString &status);
+HttpResult listReply(const QStringList &positions);
+HttpResult accepted();
+HttpResult refused();
+HttpResult networkFailure();

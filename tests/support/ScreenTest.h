@@ -1,0 +1,21 @@
+#pragma once
+
+#include "AppDriver.h"
+#include "ScriptedService.h"
+
+/// The fixture for an area's screens, against the scripted service. Student 7, PAT of centre 12345 and year
+/// 10, is signed in and has MATHS, class 10M1, in focus. Leaving for another area's frame shows in
+/// `app.frame()`.
+class ScreenTest : public testing::Test
+{
+protected:
+    explicit ScreenTest(const AppDriver::AddScreens &addScreens);
+
+    SharedState &state() { return app.stage().state(); }
+    /// Comes to a frame as from the menu before it, behind the raised overlay, and settles.
+    void arriveAt(Frame frame);
+
+    ScriptedService service;
+    FakeDevice device;
+    AppDriver app;
+};
