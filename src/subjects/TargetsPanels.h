@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OptimisticTick.h"
 #include "toolkit/Clip.h"
 #include "toolkit/Confirmation.h"
 #include "toolkit/TextField.h"
@@ -20,9 +21,7 @@ public:
     CONTROL(Button, targetenlarge)
     CONTROL(Button, deletesubject) // Deletes the target.
 
-    /// What the service holds, which the look runs ahead of while ticks are on their way.
-    bool objachieved = false;
-    int ticksPending = 0;
+    OptimisticTick objachieved{targetbackground, OptimisticTick::Asks::NewState};
 };
 
 class TargetList : public Panel

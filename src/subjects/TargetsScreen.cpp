@@ -68,9 +68,7 @@ void TargetsScreen::onLoginCompletetargetname1(const ReplyList &reply)
         row.targetcreated.setText(reply[2 * index]);
         row.targetcomment.setText(reply.decoded(2 * index + 1));
         row.deletesubject.setVisible(reply.number(FirstSetBy + index) == 0);
-        row.objachieved = reply.number(FirstAchieved + index) != 0;
-        row.ticksPending = 0;
-        row.targetbackground.setMarked(row.objachieved);
+        row.objachieved.load(reply.number(FirstAchieved + index) != 0);
         row.setVisible(targetscreen.showsRow(index + 1));
     }
     targets.emptyNotice.setVisible(!targetscreen.showsRow(1));
@@ -111,21 +109,10 @@ void TargetsScreen::backbuttonpress()
 
 void TargetsScreen::targettickbuttonpress(int number)
 {
-    TargetRow &row = targets.smarttarget[number];
-    const bool achieved = !row.targetbackground.isMarked();
-    row.targetbackground.setMarked(achieved);
-    ++row.ticksPending;
-
-    const auto settle = [this, &row, achieved, load = m_loads](bool stored) {
-        if (load != m_loads)
-            return;
-        if (stored)
-            row.objachieved = achieved;
-        if (--row.ticksPending == 0)
-            row.targetbackground.setMarked(row.objachieved);
-    };
-    post("/targetachievedornot.php",
-         aboutSubject({{"targetachieved", targetscreen.position(number)}, {"targetvalue", achieved ? 1 : 0}}))
+    OptimisticTick &tick = targets.smarttarget[number].objachieved;
+    const OptimisticTick::Outcome settle = tick.toggle();
+    post("/targetachievedornot.php", aboutSubject({{"targetachieved", targetscreen.position(number)},
+                                                   {"targetvalue", tick.isDone() ? 1 : 0}}))
         .onReply([settle](const ReplyList &reply) { settle(reply.status() != "false"); })
         .onFailure([settle] { settle(false); });
 }

@@ -43,6 +43,6 @@ private:
 
     PagedList targetscreen{TargetList::Rows};
     bool targetbackpressed = false;
-    /// Tells the rows of one load from those of the next, for the sake of a tick that is answered late.
+    /// Tells the latest load from an earlier one that is answered late.
     int m_loads = 0;
 };
