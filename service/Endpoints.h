@@ -17,12 +17,14 @@ struct Endpoints
 
 void addSignInEndpoints(Endpoints &endpoints);
 void addSubjectsEndpoints(Endpoints &endpoints);
+void addTutorEndpoints(Endpoints &endpoints);
 
 inline Endpoints allEndpoints()
 {
     Endpoints endpoints;
     addSignInEndpoints(endpoints);
     addSubjectsEndpoints(endpoints);
+    addTutorEndpoints(endpoints);
     return endpoints;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/OptimisticTick.h"
+#include "toolkit/Button.h"
 #include "toolkit/Clip.h"
-#include "toolkit/Confirmation.h"
-#include "toolkit/TextField.h"
+#include "toolkit/Label.h"
 
 class TargetRow : public Panel
 {
@@ -40,44 +40,4 @@ public:
     CONTROL(Element, emptyNotice)
     CONTROL(Label, targetpage)
     CONTROL(ButtonPanel, addtolist, "addsubject")
-};
-
-class AddTargetForm : public Popup
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("")
-
-public:
-    using Popup::Popup;
-
-    CONTROL(TextField, targetcomment)
-    CONTROL(Button, savesubject) // Saves the target.
-};
-
-class TargetViewer : public Popup
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("")
-
-public:
-    using Popup::Popup;
-
-    CONTROL(Label, targetdate)
-    CONTROL(Label, targetcomment)
-    CONTROL(Button, savesubject) // Closes the viewer.
-};
-
-class TargetDeletion : public Confirmation
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("")
-
-public:
-    using Confirmation::Confirmation;
-
-    CONTROL(Label, targetnumber)
-    CONTROL(Label, targetdate)
 };

@@ -120,8 +120,7 @@ void TargetsScreen::targettickbuttonpress(int number)
 void TargetsScreen::targetenlargebuttonpress(int number)
 {
     const TargetRow &row = targets.smarttarget[number];
-    targetviewer.targetdate.setText(row.targetcreated.text());
-    targetviewer.targetcomment.setText(row.targetcomment.text());
+    targetviewer.fill(row.targetcreated.text(), row.targetcomment.text());
     openViewer(targetviewer, targetviewer.savesubject);
 }
 
@@ -132,8 +131,7 @@ void TargetsScreen::deletebuttonpress(int number)
         return;
 
     const ListPosition targetdelete = targetscreen.position(number);
-    targetdeletemessage.targetnumber.setText(QString::number(targetdelete));
-    targetdeletemessage.targetdate.setText(row.targetcreated.text());
+    targetdeletemessage.fill(targetdelete, row.targetcreated.text());
     confirm(targetdeletemessage, [this, targetdelete] { targetdeleteyesbuttonpress(targetdelete); });
 }
 
@@ -152,7 +150,7 @@ void TargetsScreen::targetdeleteyesbuttonpress(ListPosition targetdelete)
 
 void TargetsScreen::targetaddbuttonpress()
 {
-    addtarget.targetcomment.clear();
+    addtarget.comment.clear();
     openAddForm();
 }
 
@@ -167,12 +165,11 @@ void TargetsScreen::targetsavebuttonpress()
     addtarget.savesubject.disarm();
     slideOut(addtarget, Side::Left);
     overlay().spin();
-    if (addtarget.targetcomment.isEmpty())
+    if (addtarget.comment.isEmpty())
         return reloadAfterSlide();
 
     fadeOut(forward2);
-    post("/targetadd.php",
-         aboutSubject({{"targetnumber", FieldTextCodec::encode(addtarget.targetcomment.text())}}))
+    post("/targetadd.php", aboutSubject({{"targetnumber", FieldTextCodec::encode(addtarget.comment.text())}}))
         .onAccepted([this] { reloadAfterSlide(); })
         .onFailure([this] {
             reportFailure(ErrorPanel::AddTarget, [this] {

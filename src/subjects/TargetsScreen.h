@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TargetsPanels.h"
+#include "app/CommentPopups.h"
 #include "app/PagedList.h"
 #include "app/Screen.h"
 
@@ -37,9 +38,9 @@ private:
     CONTROL(TargetList, targets, Place::Right)
     CONTROL(ButtonPanel, backbutton2, "back2")
     CONTROL(ButtonPanel, forward2, "forwardbutton2")
-    CONTROL(AddTargetForm, addtarget)
-    CONTROL(TargetViewer, targetviewer)
-    CONTROL(TargetDeletion, targetdeletemessage)
+    CONTROL(CommentForm, addtarget, "targetcomment")
+    CONTROL(CommentViewer, targetviewer)
+    CONTROL(CommentDeletion, targetdeletemessage)
 
     PagedList targetscreen{TargetList::Rows};
     bool targetbackpressed = false;

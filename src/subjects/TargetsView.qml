@@ -52,49 +52,19 @@ ScreenArt {
     NextPageArrow { arrow: root.screen.forward2 }
 
     popups: [
-        PopupCard {
-            control: root.screen.addtarget
+        CommentFormCard {
+            form: root.screen.addtarget
             title: qsTr("New target")
-
-            TextBox {
-                control: root.screen.addtarget.targetcomment
-                caption: qsTr("What do you want to achieve?")
-                lines: 5
-            }
-            Caption { text: qsTr("Leave it empty to cancel.") }
-            PillButton {
-                control: root.screen.addtarget.savesubject
-                width: parent.width
-                caption: qsTr("Save")
-            }
+            question: qsTr("What do you want to achieve?")
         },
-        PopupCard {
-            control: root.screen.targetviewer
+        CommentViewerCard {
+            viewer: root.screen.targetviewer
             title: qsTr("Target")
-
-            LabelCaption {
-                control: root.screen.targetviewer.targetdate
-                width: parent.width
-            }
-            ScrollingText { control: root.screen.targetviewer.targetcomment }
-            PillButton {
-                control: root.screen.targetviewer.savesubject
-                width: parent.width
-                caption: qsTr("Close")
-            }
         },
-        ConfirmationCard {
-            confirmation: root.screen.targetdeletemessage
+        CommentDeletionCard {
+            deletion: root.screen.targetdeletemessage
             title: qsTr("Delete this target?")
-
-            DetailLine {
-                control: root.screen.targetdeletemessage.targetnumber
-                caption: qsTr("Number")
-            }
-            DetailLine {
-                control: root.screen.targetdeletemessage.targetdate
-                caption: qsTr("Set on")
-            }
+            dateCaption: qsTr("Set on")
         }
     ]
 }
