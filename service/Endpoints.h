@@ -15,6 +15,7 @@ struct Endpoints
     Endpoint get;
 };
 
+void addGapAnalysisEndpoints(Endpoints &endpoints);
 void addSignInEndpoints(Endpoints &endpoints);
 void addSubjectsEndpoints(Endpoints &endpoints);
 void addTutorEndpoints(Endpoints &endpoints);
@@ -22,6 +23,7 @@ void addTutorEndpoints(Endpoints &endpoints);
 inline Endpoints allEndpoints()
 {
     Endpoints endpoints;
+    addGapAnalysisEndpoints(endpoints);
     addSignInEndpoints(endpoints);
     addSubjectsEndpoints(endpoints);
     addTutorEndpoints(endpoints);

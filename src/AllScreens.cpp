@@ -1,11 +1,13 @@
 #include "AllScreens.h"
 
+#include "gapanalysis/GapAnalysisArea.h"
 #include "signin/SignInArea.h"
 #include "subjects/SubjectsArea.h"
 #include "tutor/TutorArea.h"
 
 void addAllScreens(AppStage &stage)
 {
+    addGapAnalysisScreens(stage);
     addSignInScreens(stage);
     addSubjectsScreens(stage);
     addTutorScreens(stage);

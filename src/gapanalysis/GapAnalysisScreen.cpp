@@ -1,0 +1,55 @@
+#include "GapAnalysisScreen.h"
+
+GapAnalysisScreen::GapAnalysisScreen(AppStage &stage)
+    : Screen(stage, Frame::GapAnalysis, "GapAnalysis/GapAnalysisView.qml")
+{
+    gapanalysis.fetchWith([this] { return loadgapanalysis(); });
+    gapanalysis.openWith([this](const QString &id) { gapanalysisanalysebuttonpress(id); });
+    connect(&openAnalysis, &OpenGapAnalysis::saved, this, [this] { bringListBack(Side::Left); });
+}
+
+void GapAnalysisScreen::setUp()
+{
+    ++m_setUps;
+    gapanalysis.start();
+}
+
+void GapAnalysisScreen::park()
+{
+    openAnalysis.park();
+}
+
+Request GapAnalysisScreen::loadgapanalysis()
+{
+    Form form{{"userid", user().iduser}, {"subject", subjectfocus()}, {"yeargroup", user().yeargroup}};
+    return post("/gapget2.php", form.addNumbered("datenumber", gapanalysis.pages().positions()));
+}
+
+void GapAnalysisScreen::gapanalysisanalysebuttonpress(const QString &id)
+{
+    overlay().showFromClear();
+    slideOut(gapanalysis.panel, Side::Left).then([this, id] { gotoanlaysethedata(id); });
+}
+
+void GapAnalysisScreen::gotoanlaysethedata(const QString &id)
+{
+    const auto isWanted = [this, setUps = m_setUps] { return setUps == m_setUps; };
+    post("/gapindividualreport3.php", {{"gapnumber", id},
+                                       {"studentid", user().iduser},
+                                       {"subject", subjectfocus()},
+                                       {"yeargroup", user().yeargroup}})
+        .onList([this, id, isWanted](const ReplyList &reply) {
+            if (isWanted())
+                openAnalysis.open(id, GapReport::fromReply(reply));
+        })
+        .onFailure([this, isWanted] {
+            if (isWanted())
+                reportFailure(ErrorPanel::General, [this] { bringListBack(Side::Right); });
+        });
+}
+
+void GapAnalysisScreen::bringListBack(Side from)
+{
+    overlay().hideFromFull();
+    slideIn(gapanalysis.panel, from);
+}

@@ -1,0 +1,106 @@
+#include "GapAnalysisFixture.h"
+
+namespace {
+
+using GapListTest = GapAnalysisFixture;
+
+const Fields InMaths{{"userid", "7"}, {"subject", "MATHS"}, {"yeargroup", "10"}};
+
+TEST_F(GapListTest, OpensARowOfALaterPageAndComesBackToItWithoutReloading)
+{
+    listOf(9);
+    app.tap("forwardbutton");
+    EXPECT_EQ(service.last(ListPath), withPositions(InMaths, "datenumber", 9, 8));
+    EXPECT_EQ(app.text("importantdate1.importantcreator"), "Created by: Mr Hughes");
+
+    open(ScriptedReport(2));
+    EXPECT_EQ(service.last(ReportPath),
+              (Fields{{"gapnumber", "509"}, {"studentid", "7"}, {"subject", "MATHS"}, {"yeargroup", "10"}}));
+    EXPECT_FALSE(app.canTap("dateback"));
+
+    Fields expected = InMaths;
+    expected["gapnumber"] = "509";
+    for (int question = 1; question <= 64; ++question)
+        expected[QString("dataid%1").arg(question)] = question <= 2 ? "1" : "0";
+    EXPECT_EQ(save(), expected);
+    EXPECT_EQ(app.text("importantdate1.importantsubject"), "Test 9");
+    EXPECT_EQ(service.count(ListPath), 2);
+
+    app.tap("dateback");
+    app.tap("dateback");
+    EXPECT_EQ(app.frame(), Frame::AflHome);
+}
+
+TEST_F(GapListTest, AnEmptyListSaysSo)
+{
+    listOf(0);
+    app.savePicture("gap-list-empty");
+    EXPECT_TRUE(app.shows("emptyNotice"));
+}
+
+TEST_F(GapListTest, AReportThatFailsToLoadGivesTheListBack)
+{
+    listOf(1);
+    service.expect(ReportPath, networkFailure());
+    app.tap("openforum");
+    app.tap("errorconnectionmessage.okbutton");
+    open(ScriptedReport(1));
+    EXPECT_EQ(app.text("title"), "Mock: 1/4");
+}
+
+TEST_F(GapListTest, AReplyWithNoListOpensNothingAndAnEmptyOneLeavesNothingOfTheLastReport)
+{
+    listOf(1);
+    open(ScriptedReport(40));
+    save();
+
+    service.expect(ReportPath, refused());
+    app.tap("openforum");
+    EXPECT_FALSE(app.shows("gapanalysisoverview"));
+    app.tap("crashed");
+
+    service.expect(ReportPath, listReply({""}));
+    app.tap("openforum");
+    app.savePicture("gap-overview-empty");
+    EXPECT_EQ(app.text("title"), ": 0/0");
+    EXPECT_FALSE(app.shows("data1"));
+    EXPECT_TRUE(app.shows("gapanalysisoverview.emptyNotice"));
+    EXPECT_EQ(save().at("dataid40"), "0");
+}
+
+TEST_F(GapListTest, RecoveryPutsEveryPanelAwayEvenWhileItSlides)
+{
+    listOf(9);
+    for (const char *button : {"data1.obj", "viewreport", "gapanalysisoverview.forward"}) {
+        SCOPED_TRACE(button);
+        app.tap("forwardbutton");
+        open(ScriptedReport(40));
+        app.tapAndFreeze(button);
+        app.advance(500ms);
+        app.tap("crashed");
+        EXPECT_TRUE(app.canTap("importantdate1.openforum"));
+        EXPECT_EQ(app.text("importantdate1.importantsubject"), "Test 1");
+    }
+}
+
+TEST_F(GapListTest, RepliesFromBeforeRecoveryAreDropped)
+{
+    listOf(1);
+    service.hold(ReportPath);
+    app.tap("openforum");
+    app.tap("crashed");
+    service.release(ReportPath, listReply(ScriptedReport(1).positions));
+    app.settle();
+    EXPECT_FALSE(app.shows("gapanalysisoverview"));
+
+    open(ScriptedReport(1));
+    service.hold(SavePath);
+    app.tap("savesubjectprofile");
+    app.tap("crashed");
+    open(ScriptedReport(1));
+    service.release(SavePath, accepted());
+    app.settle();
+    EXPECT_TRUE(app.isDimmed()) << "The second opening is not closed by the first one's save";
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "GapAnalysisFixture.h"
+
+namespace {
+
+using enum ScriptedReport::Run;
+
+struct GapScoresTest : GapAnalysisFixture
+{
+    GapScoresTest() { listOf(1); }
+
+    void turnForward() { app.tap("gapanalysisoverview.forward"); }
+};
+
+TEST_F(GapScoresTest, ShowsEachScoreWithItsBand)
+{
+    struct Case
+    {
+        const char *score, *maximum, *shown;
+        int band;
+    };
+    const std::vector<Case> cases{
+        {"3", "4", "3", 4},
+        {"07", "10", "7", 3},
+        {"2", "4", "2", 3},
+        {"1", "4", "1", 2},
+        {"3", "0", "3", 4},
+        {"", "0", "0", 2},
+        {"7.50", "10", "7.5", 4},
+        {"7a", "10", "NaN", 2},
+        {"-1", "0", "-1", 2},
+        {"100", "100", "100", 4},
+        {"1000000", "1", "1000000", 4},
+    };
+    ScriptedReport report(int(cases.size()));
+    for (int question = 0; const Case &one : cases) {
+        ++question;
+        report.set(Score, question, one.score).set(Maximum, question, one.maximum);
+    }
+    report.set(Label, 1, "12(b)(iii) extension").set(Activity1, 1, "Practise").set(Activity2, 2, "Practise");
+    report.set(Maximum, 64, "0.5").positions[263] =
+        "End of year examination paper 2 (calculator) higher tier";
+    open(report);
+    app.savePicture("gap-overview-odd");
+
+    for (int question = 0; const Case &one : cases) {
+        const QString slot = QString("data%1.").arg(++question);
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(app.text(slot + "datavalue"), one.shown);
+        EXPECT_EQ(app.text(slot + "mark"), QString("Out of ") + one.maximum);
+        EXPECT_EQ(app.look(slot + "dataskill"), one.band);
+        EXPECT_EQ(app.shows(slot + "ff"), question == 1);
+    }
+    EXPECT_EQ(app.text("title"), report.positions[263] + ": NaN/143.5");
+}
+
+TEST_F(GapScoresTest, OffersASecondPageOnlyForMoreThan32Questions)
+{
+    open(ScriptedReport(33));
+    turnForward();
+    EXPECT_EQ(app.text("data1.objective"), "Qu. 33");
+    EXPECT_FALSE(app.shows("data2"));
+    EXPECT_FALSE(app.shows("gapanalysisoverview.forward"));
+    save();
+
+    open(ScriptedReport(32));
+    EXPECT_EQ(app.text("data32.objective"), "Qu. 32");
+    EXPECT_TRUE(app.canTap("data32.obj"));
+    EXPECT_FALSE(app.shows("gapanalysisoverview.forward"));
+    EXPECT_FALSE(app.shows("gapback"));
+}
+
+TEST_F(GapScoresTest, ScoresTypedOnEitherPageAreCountedAndSaved)
+{
+    open(ScriptedReport(40));
+    app.type("data3.datavalue", "0x0.7");
+    EXPECT_EQ(app.text("title"), "Mock: 40/160");
+    turnForward();
+    EXPECT_EQ(app.text("title"), "Mock: 46/160");
+    app.type("data3.datavalue", "2");
+    app.tap("gapback");
+    EXPECT_EQ(app.text("data3.datavalue"), "7");
+    EXPECT_EQ(app.look("data3.dataskill"), 4);
+
+    app.type("data4.datavalue", "");
+    turnForward();
+    app.type("data8.datavalue", "3");
+    const Fields sent = save();
+    EXPECT_EQ(sent.at("dataid3"), "7");
+    EXPECT_EQ(sent.at("dataid4"), "NaN");
+    EXPECT_EQ(sent.at("dataid35"), "2");
+    EXPECT_EQ(sent.at("dataid40"), "3");
+}
+
+TEST_F(GapScoresTest, AHalfMarkIsKeptUnlessItsSlotIsChanged)
+{
+    open(ScriptedReport(40).set(Score, 1, "7.5").set(Score, 2, "2.5").set(Score, 33, "0.25"));
+    app.tap("data2.datavalue");
+    app.pressKey(Qt::Key_Home);
+    app.typeKeys("1");
+    turnForward();
+    const Fields sent = save();
+    EXPECT_EQ(sent.at("dataid1"), "7.5");
+    EXPECT_EQ(sent.at("dataid2"), "12");
+    EXPECT_EQ(sent.at("dataid33"), "0.25");
+}
+
+TEST_F(GapScoresTest, AFailedSaveLosesNothing)
+{
+    open(ScriptedReport(40));
+    turnForward();
+    app.type("data1.datavalue", "4");
+    app.type("data2.datavalue", "3");
+    save(networkFailure());
+    app.tap("errorconnectionmessage.okbutton");
+    EXPECT_EQ(app.text("data1.datavalue"), "4");
+
+    app.type("data2.datavalue", "1");
+    app.tap("gapback");
+    const Fields sent = save();
+    EXPECT_EQ(sent.at("dataid33"), "4");
+    EXPECT_EQ(sent.at("dataid34"), "1") << "Back to what it first showed";
+    EXPECT_FALSE(app.isDimmed());
+}
+
+TEST_F(GapScoresTest, ASaveIsSentOnceAndARefusalLeavesTheOverlayUp)
+{
+    open(ScriptedReport(1));
+    service.expect(SavePath, refused());
+    app.tapAndFreeze("savesubjectprofile");
+    app.tapAndFreeze("viewreport");
+    app.tap("savesubjectprofile");
+    EXPECT_FALSE(app.shows("gapanalysisreport"));
+    EXPECT_FALSE(app.shows("importantdate1"));
+    EXPECT_TRUE(app.isDimmed());
+}
+
+} // namespace
