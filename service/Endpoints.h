@@ -16,17 +16,23 @@ struct Endpoints
 };
 
 void addGapAnalysisEndpoints(Endpoints &endpoints);
+void addHomeworkEndpoints(Endpoints &endpoints);
+void addImportantDatesEndpoints(Endpoints &endpoints);
 void addSignInEndpoints(Endpoints &endpoints);
 void addSubjectsEndpoints(Endpoints &endpoints);
 void addTutorEndpoints(Endpoints &endpoints);
+void addWebsitesEndpoints(Endpoints &endpoints);
 
 inline Endpoints allEndpoints()
 {
     Endpoints endpoints;
     addGapAnalysisEndpoints(endpoints);
+    addHomeworkEndpoints(endpoints);
+    addImportantDatesEndpoints(endpoints);
     addSignInEndpoints(endpoints);
     addSubjectsEndpoints(endpoints);
     addTutorEndpoints(endpoints);
+    addWebsitesEndpoints(endpoints);
     return endpoints;
 }
 

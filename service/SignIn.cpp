@@ -73,15 +73,6 @@ Answer remindOfPassword(Call &call)
     return Answer::accepted();
 }
 
-/// Homework has no year: it is due on whichever such day is nearest to today.
-QDate nearestDay(int day, int month, QDate today)
-{
-    const QDate date = QDate(today.year(), month, 1).addDays(day - 1);
-    if (today.daysTo(date) > 182)
-        return date.addYears(-1);
-    return date.daysTo(today) > 182 ? date.addYears(1) : date;
-}
-
 /// Homework still to do and dates still to come, the earliest first.
 Answer reminders(Call &call)
 {
@@ -89,11 +80,11 @@ Answer reminders(Call &call)
     const QDate today = QDate::currentDate();
     std::multimap<QDate, Row> due;
 
-    for (const Row &homework : call.database.rows("SELECT due_day, due_month, subject || ': ' || task FROM "
-                                                  "homework WHERE student_id = ? AND NOT done",
-                                                  {student})) {
-        due.emplace(nearestDay(homework[0].toInt(), homework[1].toInt(), today),
-                    Row{homework[0] + '/' + homework[1], homework[2]});
+    for (const Row &homework : call.database.rows(
+             "SELECT due_on, due_day || '/' || due_month, subject || ': ' || task FROM homework "
+             "WHERE student_id = ? AND NOT done",
+             {student})) {
+        due.emplace(QDate::fromString(homework[0], Qt::ISODate), homework.mid(1));
     }
     for (const Row &date :
          call.database.rows("SELECT sort_date, substr(shown_date, 1, 5), event FROM important_dates "

@@ -1,6 +1,7 @@
 #include "AllScreens.h"
 
 #include "gapanalysis/GapAnalysisArea.h"
+#include "organiser/OrganiserArea.h"
 #include "signin/SignInArea.h"
 #include "subjects/SubjectsArea.h"
 #include "tutor/TutorArea.h"
@@ -8,6 +9,7 @@
 void addAllScreens(AppStage &stage)
 {
     addGapAnalysisScreens(stage);
+    addOrganiserScreens(stage);
     addSignInScreens(stage);
     addSubjectsScreens(stage);
     addTutorScreens(stage);

@@ -1,0 +1,125 @@
+#include "OrganiserListScreen.h"
+
+OrganiserListScreen::OrganiserListScreen(AppStage &stage, Frame frame, const QString &art, int rows)
+    : Screen(stage, frame, art)
+    , screennumber(rows)
+{
+    forward.hide();
+}
+
+void OrganiserListScreen::setUp()
+{
+    m_steppingBack = false;
+    loadFirstPage();
+}
+
+void OrganiserListScreen::park()
+{
+    parkPopups();
+    list().park();
+}
+
+void OrganiserListScreen::requestPage(const QByteArray &endpoint, Form form, const QString &stem,
+                                      const Request::ReplyHandler &fillRows)
+{
+    // Rows from an overtaken request would stand at the wrong positions, and a delete would hit another
+    // entry.
+    post(endpoint, form.addNumbered(stem, screennumber.positions()))
+        .onList([this, fillRows, load = ++m_loads](const ReplyList &reply) {
+            if (load != m_loads || !isCurrent())
+                return;
+            fillRows(reply);
+            presentPage();
+        });
+}
+
+void OrganiserListScreen::loadFirstPage()
+{
+    screennumber.turnToFirst();
+    loadPage();
+}
+
+Handler OrganiserListScreen::forThisPage(Handler step)
+{
+    return [this, step = std::move(step), load = m_loads] {
+        if (load == m_loads)
+            step();
+    };
+}
+
+void OrganiserListScreen::presentPage()
+{
+    list().emptyNotice.setVisible(!screennumber.showsRow(1));
+    offerNextPage(forward, screennumber.hasNextPage(), [this] { forwardbuttonpress(); });
+    overlay().hide();
+    slideIn(list(), takeEntrySide(m_steppingBack));
+}
+
+void OrganiserListScreen::forwardbuttonpress()
+{
+    forward.button.disarm();
+    overlay().show();
+    fadeOut(forward);
+    screennumber.turnForward();
+    slideOut(list(), Side::Left).then([this] { loadPage(); });
+}
+
+void OrganiserListScreen::backbuttonpress()
+{
+    overlay().show();
+    fadeOut(forward);
+    if (screennumber.isFirstPage())
+        return returnToOpener();
+
+    m_steppingBack = true;
+    screennumber.turnBack();
+    slideOut(list(), Side::Right).then([this] { loadPage(); });
+}
+
+void OrganiserListScreen::openForm(EntryForm &form, const Handler &onSubmit)
+{
+    slideOut(list(), Side::Left);
+    overlay().show();
+    presentForm(form, onSubmit);
+    m_reopenForm = [this, &form, onSubmit] { presentForm(form, onSubmit); };
+}
+
+void OrganiserListScreen::presentForm(EntryForm &form, const Handler &onSubmit)
+{
+    slideIn(form, Side::Right);
+    form.submit.arm([this, &form, onSubmit] {
+        form.submit.disarm();
+        slideOut(form, Side::Left);
+        onSubmit();
+    });
+}
+
+void OrganiserListScreen::cancelForm()
+{
+    slideIn(list(), Side::Right);
+    overlay().hide();
+}
+
+void OrganiserListScreen::postEntry(const QByteArray &endpoint, const Form &entry, ErrorPanel errorPanel)
+{
+    post(endpoint, entry).onAccepted([this] { loadPage(); }).onFailure([this, errorPanel] {
+        reportFailure(errorPanel, m_reopenForm);
+    });
+}
+
+void OrganiserListScreen::confirmDeletion(EntryDeletion &question, const QString &title, const Handler &onYes)
+{
+    question.titletext.setText(title);
+    confirm(question, [this, &question, onYes] {
+        overlay().spin();
+        slideOut(question, Side::Left);
+        onYes();
+    });
+}
+
+void OrganiserListScreen::postDeletion(const QByteArray &endpoint, const Form &entry)
+{
+    slideOut(list(), Side::Left);
+    fadeOut(forward);
+    post(endpoint, entry).onAccepted([this] { loadFirstPage(); });
+}

@@ -1,0 +1,72 @@
+#include "organiser/OrganiserArea.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+const Fields AboutMaths{{"userid", "7"}, {"subject", "MATHS"}, {"yeargroup", "10"}};
+
+struct HomeworkRecordTest : ScreenTest
+{
+    HomeworkRecordTest()
+        : ScreenTest(addOrganiserScreens)
+    {
+        service.allow("/retrievehomeworkrecord.php", listReply({"A*", "", "", "", "", "", "", "U", "10.5"}));
+        arriveAt(Frame::HomeworkRecord);
+    }
+};
+
+TEST_F(HomeworkRecordTest, SavesEveryCellAndKeepsThemThroughAFailure)
+{
+    EXPECT_EQ(service.last("/retrievehomeworkrecord.php"), AboutMaths);
+    EXPECT_EQ(app.text("aut1viii"), "U");
+    EXPECT_EQ(app.text("aut2i"), "10.5");
+    app.type("spr2iv", "U+b*");
+    app.type("sum2viii", "6.5");
+    app.savePicture("homework-record-typing");
+
+    service.expect("/savehomeworkrecord.php", networkFailure());
+    app.tap("saveprofile");
+    app.tap("errorconnectionmessage.okbutton");
+    service.expect("/savehomeworkrecord.php", accepted());
+    app.tap("saveprofile");
+
+    Fields saved = AboutMaths;
+    const QHash<int, QString> grades{{1, "A*"}, {8, "U"}, {9, "10.5"}, {28, "B*"}, {48, "6.5"}};
+    for (int cell = 1; cell <= 48; ++cell)
+        saved["currentgrade" + QString::number(cell)] = grades[cell];
+    EXPECT_EQ(service.last("/savehomeworkrecord.php"), saved);
+    EXPECT_FALSE(app.isDimmed());
+}
+
+TEST_F(HomeworkRecordTest, ComesBackFromTheHomeworkListFromTheLeftWithoutUnsavedEdits)
+{
+    app.type("aut1i", "C");
+    service.expect("/homeworknamed.php", listReply({""}));
+    app.tap("addhomework");
+    app.tapAndFreeze("homeworkback");
+    app.advance(1600ms);
+    EXPECT_LT(app.bounds("record").x(), 0);
+    app.settle();
+    EXPECT_EQ(app.text("aut1i"), "A*");
+    EXPECT_FALSE(state().returns.homeworkannualbackpressvalue);
+
+    app.tap("backbuttonhomework");
+    EXPECT_EQ(app.frame(), Frame::SubjectHome);
+}
+
+TEST_F(HomeworkRecordTest, NeitherARefusalNorAnOvertakenReplyBecomesAGridToSave)
+{
+    service.expect("/retrievehomeworkrecord.php", refused());
+    app.tap("crashed");
+    EXPECT_FALSE(app.shows("record"));
+
+    service.hold("/retrievehomeworkrecord.php");
+    app.tap("crashed");
+    app.tap("crashed");
+    app.type("aut1i", "C");
+    service.release("/retrievehomeworkrecord.php", listReply({"G"}));
+    app.settle();
+    EXPECT_EQ(app.text("aut1i"), "C");
+}
+
+} // namespace
