@@ -37,7 +37,7 @@ ScreenArt {
             TextBox {
                 control: root.form.homeworktask
                 caption: qsTr("Task (letters only)")
-                lines: 3
+                lines: 5
             }
             Row {
                 spacing: 12

@@ -12,6 +12,7 @@ TextInput {
     clip: contentWidth > width - leftPadding - rightPadding || contentHeight > height - topPadding - bottomPadding
     activeFocusOnTab: true
     selectByMouse: true
+    autoScroll: activeFocus // A long text rests at its start.
     verticalAlignment: TextInput.AlignVCenter
     color: Theme.ink
     selectionColor: Theme.brand
