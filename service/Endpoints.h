@@ -20,6 +20,7 @@ void addHomeworkEndpoints(Endpoints &endpoints);
 void addImportantDatesEndpoints(Endpoints &endpoints);
 void addSignInEndpoints(Endpoints &endpoints);
 void addSubjectsEndpoints(Endpoints &endpoints);
+void addPlannersEndpoints(Endpoints &endpoints);
 void addTutorEndpoints(Endpoints &endpoints);
 void addWebsitesEndpoints(Endpoints &endpoints);
 
@@ -31,6 +32,7 @@ inline Endpoints allEndpoints()
     addImportantDatesEndpoints(endpoints);
     addSignInEndpoints(endpoints);
     addSubjectsEndpoints(endpoints);
+    addPlannersEndpoints(endpoints);
     addTutorEndpoints(endpoints);
     addWebsitesEndpoints(endpoints);
     return endpoints;

@@ -2,8 +2,10 @@
 
 #include "gapanalysis/GapAnalysisArea.h"
 #include "organiser/OrganiserArea.h"
+#include "schedule/ScheduleArea.h"
 #include "signin/SignInArea.h"
 #include "subjects/SubjectsArea.h"
+#include "timetable/TimetableArea.h"
 #include "tutor/TutorArea.h"
 
 void addAllScreens(AppStage &stage)
@@ -12,5 +14,7 @@ void addAllScreens(AppStage &stage)
     addOrganiserScreens(stage);
     addSignInScreens(stage);
     addSubjectsScreens(stage);
+    addScheduleScreens(stage);
+    addTimetableScreens(stage);
     addTutorScreens(stage);
 }

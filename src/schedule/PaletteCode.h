@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// One of the subject colours of the theme, counted from 1.
+using PaletteCode = int;
+
+constexpr PaletteCode PlainCode = 1;
+constexpr PaletteCode LastCode = 16;
+
+/// The code that a stored text names, if it names one.
+std::optional<PaletteCode> paletteCodeIn(const QString &text);

@@ -1,0 +1,50 @@
+#include "PaletteScreen.h"
+
+#include "platform/Log.h"
+
+template<typename Step>
+auto PaletteScreen::duringThisVisit(Step step)
+{
+    return [this, visit = m_visit, step = std::move(step)](const auto &...arguments) {
+        if (visit == m_visit)
+            step(arguments...);
+    };
+}
+
+void PaletteScreen::park()
+{
+    ++m_visit;
+    tweener().stop(schedulesublist);
+    for (const Element *part : movingParts())
+        tweener().stop(*part);
+}
+
+void PaletteScreen::load(const QByteArray &endpoint, const Form &form, int planPositions,
+                         const Request::ReplyHandler &onLoaded)
+{
+    post(endpoint, form).onList(duringThisVisit([this, planPositions, onLoaded](const ReplyList &reply) {
+        if (reply.size() < planPositions + SubjectPalette::ReplyPositions)
+            return;
+        schedulesublist.fill(reply, planPositions);
+        onLoaded(reply);
+    }));
+}
+
+void PaletteScreen::save(const QByteArray &endpoint, const Form &form, const char *savedLogLine)
+{
+    post(endpoint, form)
+        .onAccepted(duringThisVisit([this, savedLogLine] {
+            qCDebug(plannerLog) << savedLogLine;
+            overlay().hide();
+        }))
+        .onFailure(duringThisVisit(
+            [this] { reportFailure(ErrorPanel::General, duringThisVisit([this] { overlay().hide(); })); }));
+}
+
+void PaletteScreen::fadeAwayTo(Frame frame)
+{
+    overlay().show();
+    for (Element *part : movingParts())
+        fadeOut(*part).from(1);
+    fadeOut(schedulesublist).from(1).then([this, frame] { goTo(frame); });
+}
