@@ -19,6 +19,8 @@ void addGapAnalysisEndpoints(Endpoints &endpoints);
 void addHomeworkEndpoints(Endpoints &endpoints);
 void addImportantDatesEndpoints(Endpoints &endpoints);
 void addSignInEndpoints(Endpoints &endpoints);
+void addSubjectListEndpoints(Endpoints &endpoints);
+void addGradeRecordEndpoints(Endpoints &endpoints);
 void addSubjectsEndpoints(Endpoints &endpoints);
 void addPlannersEndpoints(Endpoints &endpoints);
 void addTutorEndpoints(Endpoints &endpoints);
@@ -31,6 +33,8 @@ inline Endpoints allEndpoints()
     addHomeworkEndpoints(endpoints);
     addImportantDatesEndpoints(endpoints);
     addSignInEndpoints(endpoints);
+    addSubjectListEndpoints(endpoints);
+    addGradeRecordEndpoints(endpoints);
     addSubjectsEndpoints(endpoints);
     addPlannersEndpoints(endpoints);
     addTutorEndpoints(endpoints);

@@ -12,6 +12,7 @@ struct SignedInUser
     QString editableloginpassword;
 
     bool hasYearGroup() const { return leadingInteger(yeargroup) > 0; }
+    bool operator==(const SignedInUser &) const = default;
 };
 
 /// While a screen's flag is set the student is coming back to it, so it slides in from the left.

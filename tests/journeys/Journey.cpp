@@ -35,6 +35,40 @@ void StudentApp::signIn(const QString &name, const QString &password)
     ASSERT_EQ(m_driver->frame(), Frame::SubjectList);
 }
 
+QString StudentApp::turnToSubject(const QString &name)
+{
+    for (int page = 1; page <= 20; ++page) {
+        for (int number = 1; number <= 5; ++number) {
+            const QString row = QString("subject%1").arg(number);
+            if (m_driver->shows(row) && m_driver->text(row + ".subjectname") == name)
+                return row;
+        }
+        if (!m_driver->shows("forwardbutton"))
+            break;
+        m_driver->tap("forwardbutton");
+    }
+    ADD_FAILURE() << name << " is not on the subject list";
+    return {};
+}
+
+void StudentApp::openSubject(const QString &name)
+{
+    m_driver->tap(turnToSubject(name) + ".subject");
+    ASSERT_EQ(m_driver->frame(), Frame::SubjectHome);
+}
+
+void StudentApp::openTutorGroup()
+{
+    m_driver->tap("tutor1.tutor");
+    ASSERT_EQ(m_driver->frame(), Frame::TutorHome);
+}
+
+void StudentApp::leaveSubject()
+{
+    m_driver->tap("backbutton.back");
+    ASSERT_EQ(m_driver->frame(), Frame::SubjectList);
+}
+
 void StudentApp::send(const HttpRequest &request, Completion completion)
 {
     ++m_sent;

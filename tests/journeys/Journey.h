@@ -19,6 +19,14 @@ public:
     void restart();
     /// Signs in, and taps past any reminders to the subject list.
     void signIn(const QString &name = "DEMO", const QString &password = LocalService::SamplePassword);
+    /// Pages on through the subject list to a subject, and returns the name of its row.
+    QString turnToSubject(const QString &name);
+    /// From page 1 of the subject list to the menu of a subject on any page.
+    void openSubject(const QString &name = "MATHS");
+    /// From page 1 of the subject list to the tutor menu.
+    void openTutorGroup();
+    /// From the subject menu back to page 1 of the subject list.
+    void leaveSubject();
 
     /// The paths that have been asked for.
     const QSet<QByteArray> &pathsUsed() const { return m_pathsUsed; }

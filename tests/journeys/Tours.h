@@ -12,4 +12,8 @@ struct Tour
     void (*walk)(StudentApp &app);
 };
 
-inline const std::vector<Tour> AllTours{};
+void tourSubjects(StudentApp &app);
+
+inline const std::vector<Tour> AllTours{
+    {"subjects", tourSubjects},
+};

@@ -1,0 +1,18 @@
+import QtQuick
+import Planner.Toolkit
+
+// The shape of a marker, centred on its parent: a dot, a bar or a diamond.
+Rectangle {
+    enum Kind { HalfTerm, Target, Ks2 }
+
+    required property int kind
+
+    anchors.centerIn: parent
+    anchors.alignWhenCentered: false
+    width: [9, 44, 13][kind]
+    height: [9, 4, 13][kind]
+    radius: [4.5, 2, 2][kind]
+    rotation: [0, 0, 45][kind]
+    color: [Theme.brand, Theme.good, Theme.middling][kind]
+    antialiasing: true
+}

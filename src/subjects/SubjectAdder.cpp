@@ -1,0 +1,39 @@
+#include "SubjectAdder.h"
+
+#include "app/NewSubject.h"
+
+SubjectAdder::SubjectAdder(Presenter *parent, const QString &name, SubjectList &list)
+    : Presenter(parent, name)
+    , m_list(list)
+{}
+
+void SubjectAdder::addsubjectbuttonpress()
+{
+    m_list.giveWayToForm();
+    addnewsubject.subjectadd.clear();
+    addnewsubject.classadd.clear();
+    slideIn(addnewsubject, Side::Right);
+    addnewsubject.subjectsubmit.arm([this] { subjectsubmitbuttonpress(); });
+}
+
+void SubjectAdder::subjectsubmitbuttonpress()
+{
+    const NewSubject typed{addnewsubject.subjectadd.text(), addnewsubject.classadd.text()};
+    if (typed.isBlank()) {
+        addnewsubject.subjectsubmit.disarm();
+        closeForm();
+        m_list.comeBackFromForm();
+    } else if (typed.canBeAdded()) {
+        addnewsubject.subjectsubmit.disarm();
+        overlay().show();
+        post(NewSubject::Endpoint, typed.formFor(user())).onAccepted([this] {
+            closeForm().then([this] { m_list.subjectlistloadall(); });
+        });
+    }
+}
+
+Tween &SubjectAdder::closeForm()
+{
+    m_list.slideEntriesIn();
+    return slideOut(addnewsubject, Side::Left);
+}
