@@ -18,6 +18,7 @@ struct Endpoints
 void addGapAnalysisEndpoints(Endpoints &endpoints);
 void addHomeworkEndpoints(Endpoints &endpoints);
 void addImportantDatesEndpoints(Endpoints &endpoints);
+void addOverviewEndpoints(Endpoints &endpoints);
 void addSignInEndpoints(Endpoints &endpoints);
 void addSubjectListEndpoints(Endpoints &endpoints);
 void addGradeRecordEndpoints(Endpoints &endpoints);
@@ -32,6 +33,7 @@ inline Endpoints allEndpoints()
     addGapAnalysisEndpoints(endpoints);
     addHomeworkEndpoints(endpoints);
     addImportantDatesEndpoints(endpoints);
+    addOverviewEndpoints(endpoints);
     addSignInEndpoints(endpoints);
     addSubjectListEndpoints(endpoints);
     addGradeRecordEndpoints(endpoints);

@@ -30,3 +30,11 @@ INSERT INTO triumphs (student_id, added_on, text)
         (1, 75, 'Showed new families round on open evening'),
         (1, 96, 'Got my robot through the maze'),
         (2, 8, 'Won my first debate'));
+
+-- DEV takes sixteen subjects, which is more than a page of the performance overview.
+INSERT INTO subjects (id, student_id, name) VALUES
+    (510, 5, 'CHEMISTRY'), (511, 5, 'GEOGRAPHY'), (512, 5, 'COMPUTING'), (513, 5, 'DRAMA'), (514, 5, 'SPANISH'),
+    (515, 5, 'LATIN'), (516, 5, 'STATISTICS');
+
+INSERT INTO enrolments (subject_id, yeargroup, class)
+    SELECT id, 10, '10' || substr(name, 1, 2) FROM subjects WHERE id BETWEEN 510 AND 516 ORDER BY id;

@@ -60,6 +60,15 @@ void Presenter::reportFailure(ErrorPanel which, const Handler &recovery, Side fr
     });
 }
 
+void Presenter::saveBehindOverlay(const QByteArray &endpoint, const Form &form, ErrorPanel which)
+{
+    overlay().show();
+    const Handler resume = [this] { overlay().hide(); };
+    post(endpoint, form).onAccepted(resume).onFailure([this, which, resume] {
+        reportFailure(which, resume);
+    });
+}
+
 Tween &Presenter::fadeIn(Element &element)
 {
     element.show();

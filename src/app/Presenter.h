@@ -44,6 +44,9 @@ protected:
     Request post(const QByteArray &endpoint, const Form &form);
     /// Slides an error panel in. Its OK slides it out and runs `recovery`, once; a later failure replaces it.
     void reportFailure(ErrorPanel which, const Handler &recovery, Side from = Side::Right);
+    /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a network failure.
+    void saveBehindOverlay(const QByteArray &endpoint, const Form &form,
+                           ErrorPanel which = ErrorPanel::General);
 
     Tween &slide(Element &element, qreal x) { return tweener().slide(element, x); }
     Tween &fade(Element &element, qreal alpha) { return tweener().fade(element, alpha); }

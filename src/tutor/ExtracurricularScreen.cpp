@@ -60,12 +60,9 @@ void ExtracurricularScreen::extracurricularbuttonpress(int number)
 
 void ExtracurricularScreen::extracurricularsavesubjectprofilebuttonpress()
 {
-    overlay().show();
-    const Handler giveBack = [this] { overlay().hide(); };
-    post("/extracurricularupdate.php",
-         Form{{"userid", user().iduser}}.addNumbered("extracurricularnumber", extracurricularnumber))
-        .onAccepted(giveBack)
-        .onFailure([this, giveBack] { reportFailure(ErrorPanel::TutorArea, giveBack); });
+    Form flags{{"userid", user().iduser}};
+    flags.addNumbered("extracurricularnumber", extracurricularnumber);
+    saveBehindOverlay("/extracurricularupdate.php", flags, ErrorPanel::TutorArea);
 }
 
 Tween &ExtracurricularScreen::slideAway(Side to)

@@ -1,6 +1,7 @@
 #include "TutorArea.h"
 
 #include "ExtracurricularScreen.h"
+#include "OverviewScreen.h"
 #include "TriumphsScreen.h"
 #include "TutorMenu.h"
 #include "app/AppStage.h"
@@ -10,4 +11,5 @@ void addTutorScreens(AppStage &stage)
     stage.add<TutorMenu>();
     stage.add<ExtracurricularScreen>();
     stage.add<TriumphsScreen>();
+    stage.add<OverviewScreen>();
 }

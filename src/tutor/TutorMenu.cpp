@@ -67,12 +67,7 @@ void TutorMenu::savetutorprofilebuttonpress()
     for (const TextField &count : tutorrecord.sanction)
         record.add({{count.objectName(), count.text()}});
     record.add({{"ambitions", FieldTextCodec::encode(tutorrecord.ambitions.text())}});
-
-    overlay().show();
-    const Handler giveBack = [this] { overlay().hide(); };
-    post("/updatetutorrecord3.php", record).onAccepted(giveBack).onFailure([this, giveBack] {
-        reportFailure(ErrorPanel::General, giveBack);
-    });
+    saveBehindOverlay("/updatetutorrecord3.php", record);
 }
 
 void TutorMenu::interestingfactbuttonpress()

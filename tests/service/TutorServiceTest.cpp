@@ -48,4 +48,41 @@ TEST_F(TutorServiceTest, AStudentDeletesOnlyTheirOwnTriumphs)
     EXPECT_EQ(demo.post("/triumphauthorc.php", firstPage)[10], "7");
 }
 
+/// A page of the overview whose first rows are these subjects, with one grade in every cell.
+Fields overviewPage(const QStringList &subjects, const QString &grade)
+{
+    Fields page{{"yeargroup", "10"}};
+    for (int row = 1; row <= 14; ++row) {
+        const QString stem = QString("dataid%1").arg(row);
+        page[stem] = subjects.value(row - 1);
+        for (const char *column : {"i", "ii", "iii", "iv", "v", "vi", "vii", "viii"})
+            page[stem + column] = grade;
+    }
+    return page;
+}
+
+TEST_F(TutorServiceTest, TheOverviewSavesRowsByNameAndAllOrNothing)
+{
+    ServiceClient dev(service, "DEV");
+    EXPECT_TRUE(dev.post("/posaveall3.php", overviewPage({"STATISTICS"}, "B2")).isAccepted());
+    EXPECT_FALSE(dev.post("/posaveall3.php", overviewPage({"LATIN", "NOSUCH"}, "A")).isAccepted());
+
+    const ReplyList page = dev.post("/dataretrievef.php", {{"yeargroup", "10"}, {"datanumber1", "15"}});
+    EXPECT_EQ(page.size(), 227);
+    EXPECT_EQ((QStringList{page[0], page[1], page[9], page[16], page[18], page[126], page[127]}),
+              (QStringList{"LATIN", "", "STATISTICS", "B2", "", "16", "B2"}));
+}
+
+TEST_F(TutorServiceTest, TheOverviewChangesNoLockedGrade)
+{
+    const Fields firstPage{{"yeargroup", "10"}, {"datanumber1", "1"}};
+    const ReplyList before = demo.post("/dataretrievef.php", firstPage);
+    EXPECT_TRUE(demo.post("/posaveall3.php", overviewPage({"MATHS"}, "U")).isAccepted());
+
+    const ReplyList after = demo.post("/dataretrievef.php", firstPage);
+    for (int column = 1; column <= 7; ++column)
+        EXPECT_EQ(after[column], before[127 + column] == "1" ? before[column] : "U") << column;
+    EXPECT_EQ(after[127] + after[226], "4B1");
+}
+
 } // namespace
