@@ -3,6 +3,7 @@
 #include "gapanalysis/GapAnalysisArea.h"
 #include "organiser/OrganiserArea.h"
 #include "schedule/ScheduleArea.h"
+#include "classroom/ClassroomArea.h"
 #include "signin/SignInArea.h"
 #include "subjects/SubjectsArea.h"
 #include "timetable/TimetableArea.h"
@@ -12,6 +13,7 @@ void addAllScreens(AppStage &stage)
 {
     addGapAnalysisScreens(stage);
     addOrganiserScreens(stage);
+    addClassroomScreens(stage);
     addSignInScreens(stage);
     addSubjectsScreens(stage);
     addScheduleScreens(stage);

@@ -44,12 +44,11 @@ void TitledList::load()
 {
     tweener().stop(panel);
     panel.park();
-    m_ask().onList([this, load = ++m_loads](const ReplyList &reply) {
-        if (load != m_loads)
-            return;
+    m_load.advance();
+    m_ask().onList(m_load.guard([this](const ReplyList &reply) {
         fillRows(reply);
         showPage(m_readTotal ? m_readTotal(reply) : reply.number(TotalPosition).value_or(0));
-    });
+    }));
 }
 
 void TitledList::fillRows(const ReplyList &reply)

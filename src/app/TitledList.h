@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Epoch.h"
 #include "PagedList.h"
 #include "Presenter.h"
 #include "TitledPanel.h"
@@ -56,5 +57,5 @@ private:
     std::function<int(const ReplyList &)> m_readTotal;
     PagedList screennumber{TitledPanel::Rows};
     /// Recovery withdraws no request, so the reply to an earlier load may still come.
-    int m_loads = 0;
+    Epoch m_load;
 };

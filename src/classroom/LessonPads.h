@@ -1,0 +1,38 @@
+#pragma once
+
+#include "LessonPadPanels.h"
+#include "app/Epoch.h"
+#include "app/Presenter.h"
+
+/// The multiple-choice pad and the written pad. Each signs in to the lesson, takes one answer, and gives the
+/// menu back.
+class LessonPads : public Presenter
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    LessonPads(Presenter *parent, const QString &name, Panel &menu);
+
+    /// Abandons whatever was under way.
+    void reset();
+    void abcdpadbuttonpress();
+    void writtenpadbuttonpress();
+
+    CONTROL(Popup, pleasewaitfeedback)
+    CONTROL(MultipleChoicePad, multiplechoice)
+    CONTROL(WrittenPad, writtenfeedback)
+    CONTROL(SentMessage, feedbacksentmessage)
+
+private:
+    void open(Handler signIn);
+    void signIn(const QByteArray &endpoint, Handler onSignedIn);
+    void offer(LessonPad &pad, const QByteArray &endpoint);
+    void send(LessonPad &pad, const QByteArray &endpoint, const QString &choice);
+    void showSentMessage();
+    void feedbacksentmessageokbuttonpress();
+
+    Panel &m_menu;
+    Epoch m_visit;
+};

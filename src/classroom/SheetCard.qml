@@ -1,0 +1,17 @@
+import QtQuick
+import Planner.Toolkit
+
+// A pop-up as a card that fills the stage. Its children are placed in stage units.
+PanelItem {
+    TapArea { anchors.fill: card }
+
+    Rectangle {
+        id: card
+        x: 8
+        y: 8
+        width: Theme.stageWidth - 2 * x
+        height: Theme.stageHeight - 2 * y
+        radius: 28
+        color: Theme.surface
+    }
+}

@@ -1,0 +1,134 @@
+#include "ClassroomTest.h"
+
+namespace {
+
+Fields sent(const QString &choice)
+{
+    return {{"userid", "7"},
+            {"yeargroup", "10"},
+            {"subject", "MATHS"},
+            {"choice", choice},
+            {"classname", "10M1"}};
+}
+
+struct AflMenuTest : ClassroomTest
+{
+    AflMenuTest() { arriveAt(Frame::AflHome); }
+
+    void openWrittenPad()
+    {
+        service.expect("/feedbackwrittenloginb.php", accepted());
+        app.tap("writtenpad");
+    }
+};
+
+TEST_F(AflMenuTest, LeadsToEachScreenAndMarksTheWayBack)
+{
+    app.savePicture("afl-menu");
+    for (const char *path : {"/quizzesgetc.php", "/skillstestgets2.php", "/forumget2.php"})
+        service.hold(path);
+    for (const auto &[button, frame] : {std::pair{"quizpad", Frame::Quizzes},
+                                        {"skillspad", Frame::SkillsTests},
+                                        {"forumfeedback", Frame::ForumList},
+                                        {"gapfeedback", Frame::GapAnalysis}}) {
+        app.tap(button);
+        EXPECT_EQ(app.frame(), frame);
+        EXPECT_TRUE(app.isDimmed());
+        EXPECT_EQ(state().returns.feedbackbackpressvalue, frame != Frame::GapAnalysis);
+        arriveAt(Frame::AflHome);
+        EXPECT_FALSE(state().returns.feedbackbackpressvalue);
+    }
+}
+
+TEST_F(AflMenuTest, OnlyTheTutorGroupGoesBackToTheTutorMenu)
+{
+    for (const auto &[subject, frame] :
+         {std::pair{"TUTOR", Frame::TutorHome}, {"TUTORIAL", Frame::SubjectHome}}) {
+        state().subjectfocus = subject;
+        arriveAt(Frame::AflHome);
+        EXPECT_EQ(app.text("subjectname"), subject);
+        app.tap("feedbackback");
+        EXPECT_EQ(app.frame(), frame);
+    }
+}
+
+TEST_F(AflMenuTest, TheMultipleChoicePadSendsOneLetterAndConfirmsOnceItHasGone)
+{
+    for (const QString letter : {"A", "B", "C", "D"}) {
+        service.expect("/feedbackabcdloginb.php", accepted());
+        app.tap("abcdpad");
+        app.savePicture("afl-abcd");
+        EXPECT_EQ(service.last("/feedbackabcdloginb.php"), LessonFields);
+        EXPECT_FALSE(app.shows("pleasewaitfeedback"));
+
+        service.expect("/feedbackabcdwriteb.php", accepted());
+        app.tapAndFreeze("button" + letter.toLower());
+        app.tapAndFreeze("buttona");
+        app.advance(900ms);
+        EXPECT_FALSE(app.shows("feedbacksentmessage"));
+        app.settle();
+        app.savePicture("afl-sent");
+        EXPECT_EQ(service.last("/feedbackabcdwriteb.php"), sent(letter));
+        app.tap("feedbacksentmessage.okbutton");
+    }
+}
+
+TEST_F(AflMenuTest, TheWrittenPadSendsItsCommentReadBackAndStartsEmpty)
+{
+    openWrittenPad();
+    app.tap("savesubject");
+    app.type("feedbackcomment", "Typed first");
+    app.tap("confused");
+    app.savePicture("afl-written");
+    EXPECT_EQ(app.text("feedbackcomment"), "I am a little confused");
+
+    app.type("feedbackcomment", "50%, A&B@@@@@@@@@@ 1%2B1");
+    service.expect("/feedbackwrittenwriteb.php", accepted());
+    app.tap("savesubject");
+    EXPECT_EQ(service.last("/feedbackwrittenwriteb.php"), sent("50%, A&B, 1+1"));
+    app.tap("feedbacksentmessage.okbutton");
+
+    openWrittenPad();
+    EXPECT_EQ(app.text("feedbackcomment"), "");
+}
+
+TEST_F(AflMenuTest, AnAnswerThatWasNotStoredIsGivenBackAndNeverCalledSent)
+{
+    openWrittenPad();
+    app.tap("happy");
+    for (const HttpResult &answer : {networkFailure(), refused(), HttpResult{}}) {
+        service.expect("/feedbackwrittenwriteb.php", answer);
+        app.tap("savesubject");
+        EXPECT_FALSE(app.shows("feedbacksentmessage"));
+        app.tap("errorconnectionmessage.okbutton");
+        EXPECT_EQ(app.text("feedbackcomment"), "I am really happy with this");
+    }
+
+    service.hold("/feedbackwrittenwriteb.php");
+    app.tap("savesubject");
+    EXPECT_FALSE(app.shows("feedbacksentmessage"));
+    service.release("/feedbackwrittenwriteb.php", accepted());
+    app.settle();
+    EXPECT_TRUE(app.shows("feedbacksentmessage"));
+}
+
+TEST_F(AflMenuTest, RecoveryEndsARefusedOrSlowSignIn)
+{
+    service.expect("/feedbackabcdloginb.php", refused());
+    app.tap("abcdpad");
+    app.savePicture("afl-please-wait");
+    EXPECT_TRUE(app.shows("pleasewaitfeedback"));
+    EXPECT_FALSE(app.shows("multiplechoice"));
+    app.tap("crashed");
+
+    service.hold("/feedbackabcdloginb.php");
+    app.tap("abcdpad");
+    app.tap("crashed");
+    service.release("/feedbackabcdloginb.php", accepted());
+    app.settle();
+    EXPECT_FALSE(app.shows("multiplechoice"));
+    EXPECT_FALSE(app.shows("pleasewaitfeedback"));
+    EXPECT_TRUE(app.canTap("abcdpad"));
+}
+
+} // namespace

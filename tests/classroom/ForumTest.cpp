@@ -1,0 +1,119 @@
+#include "ClassroomTest.h"
+
+namespace {
+
+const QByteArray Posts = "/forumstudentname.php";
+
+Fields postsFrom(const QString &position)
+{
+    return {{"userid", "7"}, {"choice", "103"}, {"studentnumber", position}};
+}
+
+struct ForumTest : ClassroomTest
+{
+    ForumTest()
+    {
+        service.allow("/forumget2.php", [](const Fields &asked) {
+            QStringList rows, ids;
+            for (int row = 0; row < 8; ++row) {
+                const int position = asked.at("datenumber1").toInt() + row;
+                rows << QString("Forum %1 ").arg(position).repeated(row == 1 ? 20 : 1)
+                     << "Mr O----------Neil";
+                ids << QString::number(100 + position);
+            }
+            return listReply(rows << "11" << ids);
+        });
+        service.allow(Posts, [this](const Fields &asked) {
+            QStringList names, texts;
+            for (int row = 0; row < 32; ++row) {
+                const int position = asked.at("studentnumber").toInt() + row;
+                names << QString("NAME%1").arg(position);
+                texts << QString("<b>Post %1</b>@@@@@@@@@@ yes. ").arg(position).repeated(row == 1 ? 80 : 1);
+            }
+            return listReply(names << texts << QString::number(postCount) << "Why@@@@@@@@@@ exactly?");
+        });
+        arriveAt(Frame::ForumList);
+    }
+
+    int postCount = 33;
+};
+
+TEST_F(ForumTest, ARowOpensItsForumAndTheListComesBackOnPageOne)
+{
+    app.savePicture("forums");
+    EXPECT_EQ(app.text("importantdate1.importantcreator"), "Created by: Mr O----------Neil");
+    app.tap("forwardbutton");
+    EXPECT_EQ(
+        service.last("/forumget2.php"),
+        withPositions({{"userid", "7"}, {"subject", "MATHS"}, {"centrevalue", "12345"}}, "datenumber", 9, 8));
+
+    postCount = 0;
+    app.tap("importantdate3.openforum");
+    app.savePicture("forum-empty");
+    EXPECT_EQ(service.last(Posts).at("choice"), "111");
+    EXPECT_TRUE(app.shows("emptyNotice"));
+    EXPECT_FALSE(app.shows("student1"));
+
+    EXPECT_EQ(sideAfterTap("studentback", "forumcard"), Side::Left);
+    EXPECT_EQ(app.text("importantdate1.importantsubject"), "Forum 1 ");
+}
+
+TEST_F(ForumTest, PostsComeThirtyTwoToAPage)
+{
+    app.tap("importantdate3.openforum");
+    app.savePicture("forum-posts");
+    EXPECT_EQ(app.text("question"), "Why, exactly?");
+
+    EXPECT_EQ(sideAfterTap("studentforwardbutton", "resultsregister"), Side::Right);
+    EXPECT_EQ(service.last(Posts), postsFrom("33"));
+    EXPECT_EQ(app.text("pagenumber"), "Screen 2");
+    EXPECT_EQ(app.text("student1.studentresponse"), "<b>Post 33</b>, yes. ");
+    EXPECT_FALSE(app.shows("student2"));
+    EXPECT_FALSE(app.shows("studentforwardbutton"));
+
+    postCount = 65;
+    app.tap("refreshed");
+    EXPECT_EQ(app.text("student2.studentname"), "NAME34");
+    EXPECT_TRUE(app.shows("studentforwardbutton"));
+
+    EXPECT_EQ(sideAfterTap("studentback", "resultsregister"), Side::Left);
+    EXPECT_EQ(app.text("pagenumber"), "Screen 1");
+}
+
+TEST_F(ForumTest, APostOpensInFullAndRecoveryReturnsToPageOneOfTheSameForum)
+{
+    app.tap("importantdate3.openforum");
+    app.tap("studentforwardbutton");
+    app.tap("student1.highlightstudent");
+    app.tap("crashed");
+    EXPECT_EQ(service.last(Posts), postsFrom("1"));
+
+    app.tap("student2.highlightstudent");
+    app.savePicture("forum-viewer");
+    EXPECT_EQ(app.text("ownercomment"), "NAME2");
+    EXPECT_EQ(app.text("forumviewer.importantanswer"), app.text("student2.studentresponse"));
+    EXPECT_EQ(app.text("forumviewer.importantquestion"), "Why, exactly?");
+    app.tap("forumviewer.submitdate");
+    EXPECT_FALSE(app.isDimmed());
+}
+
+TEST_F(ForumTest, ANewPostIsEncodedAndAnEmptyOneOnlyReloads)
+{
+    app.tap("importantdate3.openforum");
+    app.tap("studentforwardbutton");
+    app.tap("addtolist");
+    app.type("forumadd.importantanswer", "Yes, 1+1");
+    app.savePicture("forum-add");
+    service.expect("/forumnew2.php", accepted());
+    app.tap("forumadd.submitdate");
+    EXPECT_EQ(service.last("/forumnew2.php"),
+              (Fields{{"userid", "7"}, {"choice", "103"}, {"answer", "Yes@@@@@@@@@@ 1%2B1"}}));
+
+    app.tap("addtolist");
+    app.tap("forumadd.submitdate");
+    EXPECT_EQ(service.count(Posts), 4);
+    EXPECT_EQ(service.last(Posts), postsFrom("33"));
+    EXPECT_TRUE(app.canTap("addtolist"));
+}
+
+} // namespace
