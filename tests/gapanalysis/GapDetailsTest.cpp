@@ -48,7 +48,10 @@ TEST_F(GapDetailsTest, LeavesOutWhatAQuestionLacksAndScrollsWhatIsLong)
 
     app.tap("data1.obj");
     app.savePicture("gap-objective-long");
-    EXPECT_TRUE(app.canTap("submitwebsite"));
+    const qreal coverTop = app.bounds("feedanswercover").top();
+    app.drag({{240, 680}, {240, 640}, {240, 600}, {240, 500}});
+    EXPECT_LT(app.bounds("feedanswercover").top(), coverTop)
+        << "A drag on a cover scrolls, and reveals nothing";
     app.tap("submitwebsite");
 
     app.tap("data2.obj");

@@ -12,8 +12,10 @@ struct Tour
     void (*walk)(StudentApp &app);
 };
 
+void tourGapAnalysis(StudentApp &app);
 void tourSubjects(StudentApp &app);
 
 inline const std::vector<Tour> AllTours{
     {"subjects", tourSubjects},
+    {"gap analysis", tourGapAnalysis},
 };
