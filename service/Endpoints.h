@@ -22,7 +22,7 @@ void addOverviewEndpoints(Endpoints &endpoints);
 void addSignInEndpoints(Endpoints &endpoints);
 void addSubjectListEndpoints(Endpoints &endpoints);
 void addGradeRecordEndpoints(Endpoints &endpoints);
-void addSubjectsEndpoints(Endpoints &endpoints);
+void addTargetsEndpoints(Endpoints &endpoints);
 void addPlannersEndpoints(Endpoints &endpoints);
 void addTutorEndpoints(Endpoints &endpoints);
 void addWebsitesEndpoints(Endpoints &endpoints);
@@ -37,7 +37,7 @@ inline Endpoints allEndpoints()
     addSignInEndpoints(endpoints);
     addSubjectListEndpoints(endpoints);
     addGradeRecordEndpoints(endpoints);
-    addSubjectsEndpoints(endpoints);
+    addTargetsEndpoints(endpoints);
     addPlannersEndpoints(endpoints);
     addTutorEndpoints(endpoints);
     addWebsitesEndpoints(endpoints);

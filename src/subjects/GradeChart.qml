@@ -76,7 +76,7 @@ Item {
             y: root.graph.baseline - index * root.graph.gradePoint - height / 2
             width: root.plotWidth
             height: 1
-            color: index === 0 ? Theme.edge : Theme.line
+            color: index === 0 ? Theme.edge : Qt.alpha(Theme.edge, 0.35)
 
             AxisLabel {
                 anchors.right: parent.left

@@ -83,12 +83,16 @@ ScreenArt {
                 kind: PillButton.Secondary
                 caption: qsTr("About grades")
             }
-            PillButton {
-                control: root.record.savesubjectprofile.button
-                x: 232
-                y: 322
-                width: 200
-                caption: qsTr("Save grades")
+            PanelItem {
+                control: root.record.savesubjectprofile
+
+                PillButton {
+                    control: root.record.savesubjectprofile.button
+                    x: 232
+                    y: 322
+                    width: 200
+                    caption: qsTr("Save grades")
+                }
             }
         }
 

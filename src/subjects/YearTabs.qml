@@ -13,24 +13,29 @@ Row {
     Repeater {
         id: repeater
 
-        ClipItem {
+        Item {
             id: tab
 
             required property YearTab modelData
 
-            control: modelData.graphyearselect
             objectName: modelData.objectName
             width: 58
             height: 48
 
-            PillButton {
-                control: tab.modelData.yearselect
+            ClipItem {
+                id: highlight
+                control: tab.modelData.graphyearselect
                 anchors.fill: parent
-                kind: tab.marked ? PillButton.Primary : PillButton.Secondary
-                caption: tab.modelData.yearname.text
 
-                Accessible.name: qsTr("Year %1").arg(caption)
-                Accessible.checked: tab.marked
+                PillButton {
+                    control: tab.modelData.yearselect
+                    anchors.fill: parent
+                    kind: highlight.marked ? PillButton.Primary : PillButton.Secondary
+                    caption: tab.modelData.yearname.text
+
+                    Accessible.name: qsTr("Year %1").arg(caption)
+                    Accessible.checked: highlight.marked
+                }
             }
         }
     }

@@ -47,7 +47,7 @@ Answer deleteTarget(Call &call)
 
 } // namespace
 
-void addSubjectsEndpoints(Endpoints &endpoints)
+void addTargetsEndpoints(Endpoints &endpoints)
 {
     endpoints.posts.insert({
         {"/targetspeedy.php", listTargets},

@@ -1,0 +1,155 @@
+#include "SubjectListFixture.h"
+
+namespace {
+
+struct SubjectFormsTest : SubjectListFixture
+{
+    SubjectFormsTest() { openWith(7); }
+
+    void save(const QString &opener, const Fields &typed, const QString &button)
+    {
+        app.tap(opener);
+        for (const auto &[field, text] : typed)
+            app.type(field, text);
+        app.tap(button);
+    }
+    void saveProfile(const Fields &typed) { save("edityourprofile", typed, "saveprofile"); }
+    void add(const Fields &typed) { save("addsubject", typed, "subjectsubmit"); }
+    void edit(const QString &opener, const Fields &typed) { save(opener, typed, "savesubject"); }
+};
+
+TEST_F(SubjectFormsTest, AFormWithNothingNewGivesTheListBackWithoutARequest)
+{
+    saveProfile({});
+    expectListUsable();
+    add({});
+    expectListUsable();
+    edit("subject2.editsubject", {{"classedit", "10c1"}});
+    expectListUsable();
+    edit("subject2.editsubject", {{"subjectedit", ""}});
+    expectListUsable();
+    EXPECT_TRUE(app.canTap("forwardbutton"));
+    EXPECT_EQ(service.count(List), 1);
+}
+
+TEST_F(SubjectFormsTest, AProfileChangeHoldsOnlyOnceItIsAccepted)
+{
+    const SignedInUser before = state().user;
+    const Fields typed{
+        {"centreid", "99x"}, {"userid", "kim2"}, {"updatepassword", "p4-ss"}, {"yeargroup", "9a"}};
+    for (const HttpResult &answer : {refused(), networkFailure()}) {
+        service.expect("/checkprofile4.php", answer);
+        saveProfile(typed);
+        EXPECT_TRUE(app.isDimmed());
+        EXPECT_EQ(state().user, before);
+        app.tap("crashed");
+    }
+
+    app.tap("forwardbutton");
+    service.expect("/checkprofile4.php", accepted());
+    saveProfile(typed);
+    EXPECT_EQ(service.last("/checkprofile4.php"), (Fields{{"idvalue", "7"},
+                                                          {"updatecentreid", "99X"},
+                                                          {"userid", "KIM"},
+                                                          {"updatepassword", "P4SS"},
+                                                          {"updateyear", "9"}}));
+    EXPECT_EQ(state().user, (SignedInUser{"7", "9", "99X", "KIM", "P4SS"}));
+    EXPECT_EQ(service.last(List),
+              withPositions({{"userid", "7"}, {"yeargroup", "9"}}, "subjectnumber", 5, 5));
+    expectListUsable();
+}
+
+TEST_F(SubjectFormsTest, WithoutAYearGroupThereIsOnlyTheProfile)
+{
+    service.allow("/checkprofile4.php", accepted());
+    const auto expectOnlyProfile = [this] {
+        EXPECT_EQ(rows(), "");
+        EXPECT_FALSE(app.shows("addsubject") || app.shows("rewards"));
+        EXPECT_TRUE(app.shows("emptyNotice") && app.canTap("edityourprofile") && app.canTap("logoutbutton"));
+    };
+    saveProfile({{"yeargroup", ""}});
+    expectOnlyProfile();
+    saveProfile({});
+    expectOnlyProfile();
+    app.tap("crashed");
+    expectOnlyProfile();
+
+    saveProfile({{"yeargroup", "7"}});
+    expectListUsable();
+    EXPECT_FALSE(app.shows("emptyNotice"));
+}
+
+TEST_F(SubjectFormsTest, AddingNeedsANameAndAClass)
+{
+    for (const auto &[name, className] : {std::pair{"ART", ""}, {"", "10A"}, {"tutor", "10A"}}) {
+        add({{"subjectadd", name}, {"classadd", className}});
+        EXPECT_TRUE(app.canTap("subjectsubmit"));
+        app.tap("crashed");
+        EXPECT_FALSE(app.shows("addnewsubject"));
+    }
+
+    service.expect("/addsubject.php", accepted());
+    app.tap("forwardbutton");
+    total = 8;
+    add({{"subjectadd", "3d art"}, {"classadd", "10a"}});
+    EXPECT_EQ(
+        service.last("/addsubject.php"),
+        (Fields{{"userid", "7"}, {"addsubject", "3DART"}, {"addclass", "10A"}, {"yearselected", "10"}}));
+    EXPECT_EQ(rows(), "1234");
+    expectListUsable();
+    app.tap("addsubject");
+    EXPECT_EQ(app.text("subjectadd") + app.text("classadd"), "");
+}
+
+TEST_F(SubjectFormsTest, TheListCannotBeTappedOnItsWayOut)
+{
+    app.tapAndFreeze("edityourprofile");
+    app.advance(100ms);
+    app.tap("addsubject");
+    EXPECT_FALSE(app.shows("addnewsubject"));
+    EXPECT_TRUE(app.canTap("saveprofile"));
+}
+
+TEST_F(SubjectFormsTest, EditingSendsANewNameOrClassAndStaysOnThePage)
+{
+    service.expect("/edittutorsave.php", accepted());
+    edit("edittutor", {{"classedit", "10xy"}});
+    EXPECT_EQ(service.last("/edittutorsave.php"), (Fields{{"userid", "7"}, {"classname", "10XY"}}));
+
+    app.tap("forwardbutton");
+    edit("subject1.editsubject", {{"subjectedit", "TUTOR"}, {"classedit", "1"}});
+    app.type("subjectedit", "art2");
+    app.type("classedit", "10C5");
+    service.hold("/editsubjectsave.php");
+    app.tap("savesubject");
+    app.tap("savesubject");
+    EXPECT_EQ(service.last("/editsubjectsave.php"), (Fields{{"userid", "7"},
+                                                            {"subject", "ART"},
+                                                            {"oldsubject", "SUBJECTE"},
+                                                            {"classname", "10C5"},
+                                                            {"yearselected", "10"}}));
+    names[5] = "ART";
+    service.release("/editsubjectsave.php", accepted());
+    app.settle();
+    EXPECT_EQ(app.text("subject1.subjectname"), "ART");
+    expectListUsable();
+}
+
+TEST_F(SubjectFormsTest, DeletingAsksFirstAndReturnsToPageOne)
+{
+    EXPECT_FALSE(app.shows("tutor1.deletesubject"));
+    app.tap("forwardbutton");
+    app.tap("subject2.deletesubject");
+    EXPECT_EQ(app.text("deletemessage.deletesubject"), "SUBJECTF");
+    app.tap("nobutton");
+
+    service.expect("/delsubject.php", accepted());
+    app.tap("subject3.deletesubject");
+    app.tap("yesbutton");
+    EXPECT_EQ(service.last("/delsubject.php"),
+              (Fields{{"userid", "7"}, {"subject", "SUBJECTG"}, {"yearselected", "10"}}));
+    EXPECT_EQ(rows(), "T2345");
+    expectListUsable();
+}
+
+} // namespace
