@@ -47,7 +47,7 @@ Item {
             width: root.bandWidth - 2
             height: root.labelTop + 24 - y
             radius: 6
-            color: modelData.graphyearselect.marked ? Theme.tint : Theme.paper
+            color: modelData.yearselect.clip.marked ? Theme.tint : Theme.paper
 
             AxisLabel {
                 y: root.labelTop - band.y
@@ -76,7 +76,8 @@ Item {
             y: root.graph.baseline - index * root.graph.gradePoint - height / 2
             width: root.plotWidth
             height: 1
-            color: index === 0 ? Theme.edge : Qt.alpha(Theme.edge, 0.35)
+            // Never opaque: the software renderer would not redraw so thin a line over a band that changes.
+            color: Qt.alpha(Theme.edge, index === 0 ? 0.9 : 0.35)
 
             AxisLabel {
                 anchors.right: parent.left

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "GradeCache.h"
-#include "toolkit/Button.h"
-#include "toolkit/Clip.h"
+#include "toolkit/ClipButton.h"
 #include "toolkit/Label.h"
 
 /// One of the seven year buttons over the grade record and over the graph.
@@ -17,9 +16,10 @@ public:
 
     static constexpr int yeargroupOf(int number) { return GradeCache::FirstYear + number - 1; }
 
-    CONTROL(Button, yearselect)
+    CONTROL(ClipButton, yearselect)
     CONTROL(Label, yearname)
-    CONTROL(Clip, graphyearselect) // Marked while the year is shown.
+
+    Clip &graphyearselect = yearselect.clip; // Marked while the year is shown.
 };
 
 class GradeDescriptions : public Popup

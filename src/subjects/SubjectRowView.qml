@@ -30,7 +30,8 @@ PanelItem {
             control: root.row.subjectname
             x: 82
             width: actions.x - x
-            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
             font.pixelSize: Theme.headingSize
             font.weight: Font.DemiBold
             fontSizeMode: Text.HorizontalFit

@@ -22,20 +22,13 @@ Row {
             width: 58
             height: 48
 
-            ClipItem {
-                id: highlight
-                control: tab.modelData.graphyearselect
+            ChoicePill {
+                choice: tab.modelData.yearselect
                 anchors.fill: parent
+                caption: tab.modelData.yearname.text
+                font.pixelSize: Theme.bodySize
 
-                PillButton {
-                    control: tab.modelData.yearselect
-                    anchors.fill: parent
-                    kind: highlight.marked ? PillButton.Primary : PillButton.Secondary
-                    caption: tab.modelData.yearname.text
-
-                    Accessible.name: qsTr("Year %1").arg(caption)
-                    Accessible.checked: highlight.marked
-                }
+                Accessible.name: qsTr("Year %1").arg(caption)
             }
         }
     }

@@ -66,8 +66,8 @@ TEST_F(GradeRecordTest, EachYearHasItsOwnGradesAndLocksFromOneLoad)
     showYear(13);
     EXPECT_EQ(grades(), "1 2 3 4 5 6 7 4.5");
     EXPECT_EQ(locks(), "target1 8");
-    EXPECT_EQ(app.look("yearselected7.graphyearselect"), 2);
-    EXPECT_EQ(app.look("yearselected4.graphyearselect"), 1);
+    EXPECT_EQ(app.look("yearselected7.yearselect"), 2);
+    EXPECT_EQ(app.look("yearselected4.yearselect"), 1);
     showYear(7);
     EXPECT_EQ(locks(), "aut1 2");
     showYear(10);

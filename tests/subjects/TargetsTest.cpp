@@ -55,6 +55,7 @@ TEST_F(TargetsTest, PagesThroughTheList)
     app.advance(1600ms);
     EXPECT_LT(app.bounds("targets").x(), 0) << "An earlier page comes in from the left";
     app.settle();
+    service.hold("/retrieverecordg.php");
     app.tap("back2");
     EXPECT_EQ(app.frame(), Frame::SubjectHome);
 }
