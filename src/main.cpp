@@ -3,8 +3,10 @@
 #include "app/AppStage.h"
 #include "app/StageWindow.h"
 #include "platform/Browser.h"
+#include "platform/Camera.h"
 #include "platform/HttpsClient.h"
 #include "platform/Keychain.h"
+#include "platform/PhotoLibrary.h"
 #include "toolkit/Clock.h"
 
 #include <QGuiApplication>
@@ -47,11 +49,15 @@ int main(int argc, char *argv[])
     HttpsClient http(options.serverBase, options.trusted);
     Keychain keychain(QGuiApplication::applicationName());
     SystemBrowser browser;
+    FolderPhotoLibrary photoLibrary(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    SystemCamera camera;
     DisplayClock clock;
 
     AppStage stage({.http = http,
                     .protectedStorage = keychain,
                     .browser = browser,
+                    .photoLibrary = photoLibrary,
+                    .camera = camera,
                     .random = *QRandomGenerator::global(),
                     .dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
                    clock);

@@ -3,7 +3,9 @@
 #include <QString>
 
 class Browser;
+class Camera;
 class HttpClient;
+class PhotoLibrary;
 class ProtectedStorage;
 class QRandomGenerator;
 
@@ -13,6 +15,8 @@ struct Platform
     HttpClient &http;
     ProtectedStorage &protectedStorage;
     Browser &browser;
+    PhotoLibrary &photoLibrary;
+    Camera &camera;
     /// For shuffling. Not for secrets.
     QRandomGenerator &random;
     /// The app's private folder, which may not exist yet.

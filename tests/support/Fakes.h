@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/Browser.h"
+#include "platform/Camera.h"
+#include "platform/PhotoLibrary.h"
 #include "platform/Platform.h"
 #include "platform/ProtectedStorage.h"
 #include "toolkit/Clock.h"
 
 #include <QHash>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -52,6 +55,54 @@ public:
     QList<QUrl> opened;
 };
 
+/// What the student does when asked for a picture: cancel, until told otherwise.
+class FakePictureSource : public QObject
+{
+public:
+    void offer(const QImage &picture)
+    {
+        outcome = {PictureOutcome::Kind::Picture, m_folder.filePath("picture.png")};
+        picture.save(outcome.file);
+    }
+
+    PictureOutcome outcome{PictureOutcome::Kind::Cancelled};
+
+protected:
+    void answer(const PictureCompletion &completion)
+    {
+        QMetaObject::invokeMethod(
+            this, [this, completion] { completion(outcome); }, Qt::QueuedConnection);
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+class FakePhotoLibrary : public FakePictureSource, public PhotoLibrary
+{
+public:
+    bool canBrowse() const override { return available; }
+    bool canAdd() const override { return available; }
+    void browse(PictureCompletion completion) override { answer(completion); }
+    void add(const QImage &picture, std::function<void(bool)> completion) override
+    {
+        if (!full)
+            added.append(picture);
+        QMetaObject::invokeMethod(
+            this, [this, completion] { completion(!full); }, Qt::QueuedConnection);
+    }
+
+    bool available = true;
+    bool full = false;
+    QList<QImage> added;
+};
+
+class FakeCamera : public FakePictureSource, public Camera
+{
+public:
+    void launch(PictureCompletion completion) override { answer(completion); }
+};
+
 /// A student's device, which outlasts a restart of the app.
 struct FakeDevice
 {
@@ -62,12 +113,16 @@ struct FakeDevice
         return {.http = http,
                 .protectedStorage = secrets,
                 .browser = browser,
+                .photoLibrary = photoLibrary,
+                .camera = camera,
                 .random = random,
                 .dataFolder = folder.path()};
     }
 
     FakeProtectedStorage protectedStorage;
     FakeBrowser browser;
+    FakePhotoLibrary photoLibrary;
+    FakeCamera camera;
     QRandomGenerator random{1};
     QTemporaryDir folder;
 };

@@ -1,0 +1,30 @@
+import QtQuick
+import Planner.DrawingBoard
+import Planner.Toolkit
+
+// The art of the DrawingBoard. What it holds exists only while the board is in sight.
+PanelItem {
+    id: root
+
+    required property DrawingBoard board
+
+    control: board
+    y: board.y
+    height: 666
+
+    Loader {
+        active: root.board.inSight && !root.board.viewing
+        sourceComponent: BoardDeskView { board: root.board }
+    }
+
+    Loader {
+        active: root.board.inSight && root.board.viewing
+        sourceComponent: StoredPictureItem {
+            objectName: "storedpicture"
+            x: 46
+            width: 387
+            height: 600
+            picture: root.board.storedPicture
+        }
+    }
+}
