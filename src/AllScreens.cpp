@@ -2,6 +2,7 @@
 
 #include "gapanalysis/GapAnalysisArea.h"
 #include "organiser/OrganiserArea.h"
+#include "revision/RevisionArea.h"
 #include "schedule/ScheduleArea.h"
 #include "classroom/ClassroomArea.h"
 #include "signin/SignInArea.h"
@@ -14,6 +15,7 @@ void addAllScreens(AppStage &stage)
     addGapAnalysisScreens(stage);
     addOrganiserScreens(stage);
     addClassroomScreens(stage);
+    addRevisionScreens(stage);
     addSignInScreens(stage);
     addSubjectsScreens(stage);
     addScheduleScreens(stage);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CardOrder.h"
+#include "RevisionHub.h"
+#include "Round.h"
+
+class RevisionCard : public RevisionPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    using RevisionPanel::RevisionPanel;
+
+    void setReported(bool reported);
+
+    CONTROL(Label, revisionqu)
+    CONTROL(Label, revisionans)
+    CONTROL(Button, revealans) // The cover over the answer.
+    CONTROL(Button, reportcard)
+    CONTROL(Element, targettick) // Shown once the card is reported.
+    CONTROL(ButtonPanel, forward3, "forwardbutton3")
+};
+
+/// Revising a set of cards, one at a time in shuffled order.
+class CardRevision : public Presenter
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    CardRevision(Presenter *parent, const QString &name, RevisionHub &hub);
+
+    void setUp();
+    void back();
+
+private:
+    Form aboutSet(const Form &more = {}) const;
+    void startRevising(RevisionCollection set);
+    void onLoginCompleterevisioncount(const ReplyList &reply);
+    void retrievemycardinformation();
+    void onLoginCompletemyrevisioninfo(const ReplyList &reply);
+    void skipcardbuttonpress();
+    void reportcardbuttonpress();
+
+    CONTROL(RevisionCard, revisioncard)
+
+    RevisionHub &m_hub;
+    RevisionCollection revisioncardchoice = RevisionCollection::Own;
+    CardOrder m_order;
+    Round m_card;
+};

@@ -1,0 +1,153 @@
+#include "OwnCards.h"
+
+#include "app/FieldTextCodec.h"
+
+namespace {
+
+// A page reply holds a question and an answer for each row, then this.
+constexpr int Total = 10;
+
+Form textsOf(const OwnCardForm &form)
+{
+    return {{"revisionqu", FieldTextCodec::encode(form.revisionqu.text())},
+            {"revisionans", FieldTextCodec::encode(form.revisionans.text())}};
+}
+
+} // namespace
+
+OwnCards::OwnCards(Presenter *parent, const QString &name, RevisionHub &hub)
+    : Presenter(parent, name)
+    , m_hub(hub)
+{
+    hub.revisionmenu.addrevision.arm([this] { addrevisionbuttonpress(); });
+    revisioncardedit.addtolist.button.arm([this] { revisionaddbuttonpress(); });
+    for (int number = 1; number <= OwnCardList::Rows; ++number) {
+        OwnCardRow &row = revisioncardedit.revisioncard[number];
+        row.editrevisioncard.arm([this, number] { revisioneditfunction(number); });
+        row.deleterevisioncard.arm([this, number] { revisiondeletefunction(number); });
+    }
+}
+
+void OwnCards::setUp()
+{
+    m_visit.end();
+    for (Panel *panel : std::initializer_list<Panel *>{&revisioncardedit, &addrevision, &editrevision,
+                                                       &revisiondeletemessage})
+        m_hub.putAway(*panel);
+    revisioncardedit.revisionsubject.setText(subjectfocus());
+    revisionscreen.turnToFirst();
+}
+
+void OwnCards::back()
+{
+    if (revisionscreen.isFirstPage()) {
+        m_hub.dismiss(revisioncardedit, Side::Right).then([this] { m_hub.showMenu(Side::Left); });
+        return;
+    }
+    revisionscreen.turnBack();
+    showPageNumber();
+    reloadAfterSlide(Side::Right);
+}
+
+void OwnCards::addrevisionbuttonpress()
+{
+    m_hub.logoutchoice = RevisionPanelState::CardList;
+    returns().assessmentbackpressvalue = false;
+    m_hub.dismiss(m_hub.revisionmenu, Side::Left).then([this] { revisionlistloadall(); });
+}
+
+void OwnCards::revisionlistloadall()
+{
+    showPageNumber();
+    post("/revisionquestiond.php", m_hub.aboutSubject({{"revisionnumber", revisionscreen.position(1)}}))
+        .onReply(m_visit.guard([this](const ReplyList &reply) { onLoginCompleterevisionname1(reply); }));
+}
+
+void OwnCards::onLoginCompleterevisionname1(const ReplyList &reply)
+{
+    revisionscreen.setTotal(reply.number(Total).value_or(0));
+    for (int index = 0; index < OwnCardList::Rows; ++index) {
+        OwnCardRow &row = revisioncardedit.revisioncard[index + 1];
+        row.revisioncardquestion.setText(reply.decoded(2 * index));
+        row.revisioncardanswer.setText(reply.decoded(2 * index + 1));
+        row.setVisible(revisionscreen.showsRow(index + 1));
+    }
+    revisioncardedit.emptyNotice.setVisible(!revisionscreen.showsRow(1));
+    m_hub.showList(revisioncardedit, revisionscreen.hasNextPage(), [this] { forwardbuttonpress3(); });
+}
+
+void OwnCards::forwardbuttonpress3()
+{
+    returns().assessmentbackpressvalue = false;
+    revisionscreen.turnForward();
+    showPageNumber();
+    reloadAfterSlide(Side::Left);
+}
+
+void OwnCards::reloadAfterSlide(Side to)
+{
+    m_hub.dismiss(revisioncardedit, to).then([this] { revisionlistloadall(); });
+}
+
+void OwnCards::showPageNumber()
+{
+    revisioncardedit.revisionpage.setText(revisionscreen.caption());
+}
+
+void OwnCards::revisiondeletefunction(int number)
+{
+    const ListPosition revisiondelete = revisionscreen.position(number);
+    revisiondeletemessage.targetnumber.setText(QString::number(revisiondelete));
+    revisiondeletemessage.targetdate.setText(
+        revisioncardedit.revisioncard[number].revisioncardquestion.text());
+    confirm(revisiondeletemessage, [this, revisiondelete] { revisiondeleteyesbuttonpress(revisiondelete); });
+}
+
+void OwnCards::revisiondeleteyesbuttonpress(ListPosition revisiondelete)
+{
+    slideOut(revisiondeletemessage, Side::Left);
+    m_hub.dismiss(revisioncardedit, Side::Left);
+    revisionscreen.turnToFirst();
+    post("/revisiondelete.php", m_hub.aboutSubject({m_hub.yeargroup(), {"delnumber", revisiondelete}}))
+        .onAccepted(m_visit.guard([this] { revisionlistloadall(); }));
+}
+
+void OwnCards::revisionaddbuttonpress()
+{
+    addrevision.revisionqu.clear();
+    addrevision.revisionans.clear();
+    openPopup(addrevision);
+    addrevision.savesubject.arm([this] { revisionsavebuttonpress(); });
+}
+
+void OwnCards::revisionsavebuttonpress()
+{
+    addrevision.savesubject.disarm();
+    slideOut(addrevision, Side::Left);
+    overlay().spin();
+    post("/revisionadda.php",
+         m_hub.aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(textsOf(addrevision)))
+        .onAccepted(m_visit.guard([this] { reloadAfterSlide(Side::Left); }));
+}
+
+void OwnCards::revisioneditfunction(int number)
+{
+    const OwnCardRow &row = revisioncardedit.revisioncard[number];
+    editrevision.revisionqu.setText(row.revisioncardquestion.text());
+    editrevision.revisionans.setText(row.revisioncardanswer.text());
+    openPopup(editrevision);
+    editrevision.savesubject.arm([this, revisionedit = revisionscreen.position(number)] {
+        editrevisionsavebuttonpress(revisionedit);
+    });
+}
+
+void OwnCards::editrevisionsavebuttonpress(ListPosition revisionedit)
+{
+    editrevision.savesubject.disarm();
+    post("/revisionedit.php",
+         m_hub.aboutSubject({m_hub.yeargroup(), {"revisionedit", revisionedit}}).add(textsOf(editrevision)))
+        .onAccepted(m_visit.guard([this] {
+            slideOut(editrevision, Side::Left);
+            reloadAfterSlide(Side::Left);
+        }));
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+class AppStage;
+
+void addRevisionScreens(AppStage &stage);

@@ -1,0 +1,58 @@
+import QtQuick
+import Planner.App
+import Planner.Revision
+import Planner.Toolkit
+
+ScreenArt {
+    id: root
+
+    required property RevisionScreen screen
+
+    RevisionMenuView { menu: root.screen.hub.revisionmenu }
+    OwnCardListView { list: root.screen.ownCards.revisioncardedit }
+    RevisionCardView { card: root.screen.cardRevision.revisioncard }
+    MindMapGridView { grid: root.screen.mapList.mindmapedit }
+
+    BackButton { control: root.screen.hub.revisionback }
+    NextPageArrow { arrow: root.screen.hub.revisionforward }
+
+    popups: [
+        OwnCardFormView {
+            form: root.screen.ownCards.addrevision
+            title: qsTr("New card")
+            hint: qsTr("Other students can revise from your cards. Leave both boxes empty to cancel.")
+        },
+        OwnCardFormView {
+            form: root.screen.ownCards.editrevision
+            title: qsTr("Edit card")
+            hint: qsTr("Other students can revise from your cards.")
+        },
+        ConfirmationCard {
+            confirmation: root.screen.ownCards.revisiondeletemessage
+            title: qsTr("Delete this card?")
+
+            DetailLine {
+                control: root.screen.ownCards.revisiondeletemessage.targetnumber
+                caption: qsTr("Card")
+            }
+            LabelText {
+                control: root.screen.ownCards.revisiondeletemessage.targetdate
+                width: parent.width
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
+            }
+        },
+        ConfirmationCard {
+            confirmation: root.screen.mapList.mindmapdeletemessage
+            title: qsTr("Delete this mind map?")
+
+            LabelText {
+                control: root.screen.mapList.mindmapdeletemessage.titletext
+                width: parent.width
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                color: Theme.soft
+            }
+        }
+    ]
+}
