@@ -5,7 +5,7 @@ import Planner.Toolkit
 Rectangle {
     enum Kind { HalfTerm, Target, Ks2 }
 
-    required property int kind
+    property int kind: GraphMark.HalfTerm
 
     anchors.centerIn: parent
     anchors.alignWhenCentered: false
