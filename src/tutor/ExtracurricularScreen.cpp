@@ -18,11 +18,9 @@ ExtracurricularScreen::ExtracurricularScreen(AppStage &stage)
 void ExtracurricularScreen::setUp()
 {
     fadeOut(stage().world).from(1);
+    m_load.advance();
     post("/extracurricularticklist.php", {{"userid", user().iduser}})
-        .onList([this, load = ++m_loads](const ReplyList &reply) {
-            if (load == m_loads)
-                onLoginCompleteextracurricularname1(reply);
-        });
+        .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompleteextracurricularname1(reply); }));
 }
 
 void ExtracurricularScreen::park()

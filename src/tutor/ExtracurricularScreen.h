@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExtracurricularPanel.h"
+#include "app/Epoch.h"
 #include "app/Screen.h"
 
 /// A fixed list of clubs and activities, on which the student ticks those they take part in.
@@ -32,5 +33,5 @@ private:
 
     /// Each activity's flag. These stay text because an untouched one goes back exactly as it came.
     QStringList extracurricularnumber = QStringList(ExtracurricularPanel::Activities);
-    int m_loads = 0;
+    Epoch m_load;
 };

@@ -25,13 +25,11 @@ void OverviewScreen::park()
 
 void OverviewScreen::retrieveall()
 {
+    m_load.advance();
     post("/dataretrievef.php", {{"userid", user().iduser},
                                 {"datanumber1", screennumber.position(1)},
                                 {"yeargroup", user().yeargroup}})
-        .onList([this, load = ++m_loads](const ReplyList &reply) {
-            if (load == m_loads)
-                onLoginCompletedataretrieve(reply);
-        });
+        .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompletedataretrieve(reply); }));
 }
 
 void OverviewScreen::onLoginCompletedataretrieve(const ReplyList &reply)
@@ -106,9 +104,8 @@ void OverviewScreen::posubjectsubmitbuttonpress()
         slideIn(performanceoverview, Side::Right);
     } else if (subject.canBeAdded()) {
         addnewsubject2.subjectsubmit2.disarm();
-        post(NewSubject::Endpoint, subject.formFor(user())).onAccepted([this, load = m_loads] {
-            if (load == m_loads)
-                slideOut(addnewsubject2, Side::Left).then([this] { retrieveall(); });
-        });
+        post(NewSubject::Endpoint, subject.formFor(user())).onAccepted(m_load.guard([this] {
+            slideOut(addnewsubject2, Side::Left).then([this] { retrieveall(); });
+        }));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "OverviewSheet.h"
 #include "OverviewSubjectForm.h"
+#include "app/Epoch.h"
 #include "app/PagedList.h"
 #include "app/Screen.h"
 
@@ -36,5 +37,5 @@ private:
 
     PagedList screennumber{OverviewSheet::Rows};
     bool performancebackpressed = false;
-    int m_loads = 0;
+    Epoch m_load;
 };

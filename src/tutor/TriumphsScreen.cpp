@@ -42,11 +42,9 @@ void TriumphsScreen::triumphlistloadall()
 {
     for (TriumphRow &row : triumphs.triumph)
         row.hide();
+    m_load.advance();
     post("/triumphauthorc.php", aboutStudent(Form().addNumbered("targetnumber", targetscreen.positions())))
-        .onList([this, load = ++m_loads](const ReplyList &reply) {
-            if (load == m_loads)
-                onLoginCompletetriumphname1(reply);
-        });
+        .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompletetriumphname1(reply); }));
 }
 
 void TriumphsScreen::onLoginCompletetriumphname1(const ReplyList &reply)

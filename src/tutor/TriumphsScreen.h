@@ -2,6 +2,7 @@
 
 #include "TriumphsPanels.h"
 #include "app/CommentPopups.h"
+#include "app/Epoch.h"
 #include "app/PagedList.h"
 #include "app/Screen.h"
 
@@ -46,5 +47,5 @@ private:
 
     PagedList targetscreen{TriumphList::Rows};
     bool triumphbackpressed = false;
-    int m_loads = 0;
+    Epoch m_load;
 };

@@ -25,11 +25,9 @@ TutorMenu::TutorMenu(AppStage &stage)
 
 void TutorMenu::setUp()
 {
+    m_load.advance();
     post("/retrievetutorrecordd.php", {{"userid", user().iduser}, {"classname", classfocus()}})
-        .onList([this, load = ++m_loads](const ReplyList &reply) {
-            if (load == m_loads)
-                onLoginCompletetutrecord(reply);
-        });
+        .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompletetutrecord(reply); }));
 }
 
 void TutorMenu::park()
@@ -40,7 +38,7 @@ void TutorMenu::park()
 
 void TutorMenu::leave()
 {
-    ++m_loads;
+    m_load.advance();
     tutorrecord.housefeed.stop();
 }
 
@@ -73,10 +71,11 @@ void TutorMenu::savetutorprofilebuttonpress()
 void TutorMenu::interestingfactbuttonpress()
 {
     overlay().show();
-    post("/interestingfact.php", {{"userid", user().iduser}}).onReply([this](const ReplyList &reply) {
-        if (reply.hasStatus() && isCurrent())
-            onLoginCompleteinterestingfact(reply);
-    });
+    post("/interestingfact.php", {{"userid", user().iduser}})
+        .onReply(m_load.guard([this](const ReplyList &reply) {
+            if (reply.hasStatus())
+                onLoginCompleteinterestingfact(reply);
+        }));
 }
 
 void TutorMenu::onLoginCompleteinterestingfact(const ReplyList &reply)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TutorMenuPanels.h"
+#include "app/Epoch.h"
 #include "app/Screen.h"
 
 /// The home of the tutor area: the student's tutor record, the house feed and the ways to the other screens.
@@ -38,5 +39,5 @@ private:
     CONTROL(FactViewer, factviewer)
 
     /// Tells the awaited record from a late one, which would undo typing or start the ticker out of sight.
-    int m_loads = 0;
+    Epoch m_load;
 };

@@ -14,8 +14,10 @@ struct Tour
 
 void tourGapAnalysis(StudentApp &app);
 void tourSubjects(StudentApp &app);
+void tourTutor(StudentApp &app);
 
 inline const std::vector<Tour> AllTours{
     {"subjects", tourSubjects},
     {"gap analysis", tourGapAnalysis},
+    {"tutor", tourTutor},
 };
