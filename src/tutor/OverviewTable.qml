@@ -50,15 +50,14 @@ Card {
         }
     }
     Repeater {
-        model: root.sheet.padlock.slice(0, -1)
+        model: root.sheet.data.length * root.lockableColumns
 
         Padlock {
             id: padlock
 
-            required property Clip modelData
             required property int index
 
-            control: modelData
+            control: root.sheet.padlock[index]
             x: root.nameWidth + (index % root.lockableColumns + 1) * root.cellWidth - width - 1
             y: rows.y + Math.floor(index / root.lockableColumns) * root.rowHeight + 2
             width: 11

@@ -73,6 +73,7 @@ TEST_F(ExtracurricularTest, TheBackdropIsAwayOnlyWhileTheScreenShows)
     service.allow("/retrievetutorrecordd.php", networkFailure());
     service.expect(Load, networkFailure());
     app.tapAndFreeze("backcurricular");
+    app.advance(500ms);
     app.tap("crashed");
     EXPECT_EQ(app.frame(), Frame::TutorHome);
     EXPECT_TRUE(app.shows("world"));
