@@ -19,6 +19,8 @@ void addGapAnalysisEndpoints(Endpoints &endpoints);
 void addHomeworkEndpoints(Endpoints &endpoints);
 void addImportantDatesEndpoints(Endpoints &endpoints);
 void addOverviewEndpoints(Endpoints &endpoints);
+void addMindMapsEndpoints(Endpoints &endpoints);
+void addRevisionCardsEndpoints(Endpoints &endpoints);
 void addSignInEndpoints(Endpoints &endpoints);
 void addSubjectListEndpoints(Endpoints &endpoints);
 void addGradeRecordEndpoints(Endpoints &endpoints);
@@ -34,6 +36,8 @@ inline Endpoints allEndpoints()
     addHomeworkEndpoints(endpoints);
     addImportantDatesEndpoints(endpoints);
     addOverviewEndpoints(endpoints);
+    addMindMapsEndpoints(endpoints);
+    addRevisionCardsEndpoints(endpoints);
     addSignInEndpoints(endpoints);
     addSubjectListEndpoints(endpoints);
     addGradeRecordEndpoints(endpoints);
