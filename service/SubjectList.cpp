@@ -90,10 +90,10 @@ Answer deleteSubject(Call &call)
     call.database.run(
         "DELETE FROM grades WHERE subject_id = ? AND NOT locked AND (yeargroup = ? OR grade = '')",
         {subject, yeargroup});
-    call.database.run(
-        "DELETE FROM subjects WHERE id = ? AND id NOT IN (SELECT subject_id FROM enrolments "
-        "UNION SELECT subject_id FROM grades UNION SELECT subject_id FROM targets WHERE set_by)",
-        {subject});
+    call.database.run("DELETE FROM subjects WHERE id = ? AND id NOT IN ("
+                      "SELECT subject_id FROM enrolments UNION SELECT subject_id FROM grades UNION "
+                      "SELECT subject_id FROM targets WHERE set_by UNION SELECT subject_id FROM gap_reports)",
+                      {subject});
     return Answer::accepted();
 }
 
