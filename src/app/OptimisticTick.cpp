@@ -14,7 +14,7 @@ bool OptimisticTick::isDone() const
 
 void OptimisticTick::load(bool done)
 {
-    ++m_loads;
+    m_load.advance();
     m_pending = 0;
     m_stored = done;
     m_look.setMarked(done);
@@ -24,12 +24,10 @@ OptimisticTick::Outcome OptimisticTick::toggle()
 {
     m_look.setMarked(!isDone());
     ++m_pending;
-    return [this, asked = isDone(), load = m_loads](bool stored) {
-        if (load != m_loads)
-            return;
+    return m_load.guard([this, asked = isDone()](bool stored) {
         if (stored)
             m_stored = m_asks == Asks::Flip ? !m_stored : asked;
         if (--m_pending == 0)
             m_look.setMarked(m_stored);
-    };
+    });
 }

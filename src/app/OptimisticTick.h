@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Epoch.h"
+
 #include <functional>
 
 class Clip;
@@ -26,5 +28,5 @@ private:
     Asks m_asks;
     bool m_stored = false;
     int m_pending = 0;
-    int m_loads = 0;
+    Epoch m_load;
 };

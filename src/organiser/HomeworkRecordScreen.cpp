@@ -35,12 +35,10 @@ HomeworkRecordScreen::HomeworkRecordScreen(AppStage &stage)
 void HomeworkRecordScreen::setUp()
 {
     record.recordfocus.setText(subjectfocus());
+    m_load.advance();
     post("/retrievehomeworkrecord.php",
          {{"userid", user().iduser}, {"subject", subjectfocus()}, {"yeargroup", user().yeargroup}})
-        .onList([this, load = ++m_loads](const ReplyList &reply) {
-            if (load == m_loads)
-                onLoginCompletehomeworkrecord(reply);
-        });
+        .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompletehomeworkrecord(reply); }));
 }
 
 void HomeworkRecordScreen::park()
@@ -58,12 +56,8 @@ void HomeworkRecordScreen::onLoginCompletehomeworkrecord(const ReplyList &reply)
 
 void HomeworkRecordScreen::savehomeworkrecordbuttonpress()
 {
-    overlay().show();
-    const auto resume = [this] { overlay().hide(); };
     Form form{{"userid", user().iduser}, {"yeargroup", user().yeargroup}, {"subject", subjectfocus()}};
-    post("/savehomeworkrecord.php", form.addNumbered("currentgrade", record.grades()))
-        .onAccepted(resume)
-        .onFailure([this, resume] { reportFailure(ErrorPanel::General, resume); });
+    saveBehindOverlay("/savehomeworkrecord.php", form.addNumbered("currentgrade", record.grades()));
 }
 
 void HomeworkRecordScreen::addhomeworkrecordbuttonpress()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Epoch.h"
 #include "app/Screen.h"
 #include "toolkit/TextField.h"
 
@@ -50,5 +51,5 @@ private:
     CONTROL(Button, backbuttonhomework)
 
     /// A late reply about another subject must not fill the grid, where it could be saved.
-    int m_loads = 0;
+    Epoch m_load;
 };

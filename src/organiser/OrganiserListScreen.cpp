@@ -24,27 +24,20 @@ void OrganiserListScreen::requestPage(const QByteArray &endpoint, Form form, con
 {
     // Rows from an overtaken request would stand at the wrong positions, and a delete would hit another
     // entry.
+    m_load.advance();
     post(endpoint, form.addNumbered(stem, screennumber.positions()))
-        .onList([this, fillRows, load = ++m_loads](const ReplyList &reply) {
-            if (load != m_loads || !isCurrent())
+        .onList(m_load.guard([this, fillRows](const ReplyList &reply) {
+            if (!isCurrent())
                 return;
             fillRows(reply);
             presentPage();
-        });
+        }));
 }
 
 void OrganiserListScreen::loadFirstPage()
 {
     screennumber.turnToFirst();
     loadPage();
-}
-
-Handler OrganiserListScreen::forThisPage(Handler step)
-{
-    return [this, step = std::move(step), load = m_loads] {
-        if (load == m_loads)
-            step();
-    };
 }
 
 void OrganiserListScreen::presentPage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrganiserPanels.h"
+#include "app/Epoch.h"
 #include "app/PagedList.h"
 #include "app/Screen.h"
 
@@ -30,7 +31,7 @@ protected:
                      const Request::ReplyHandler &fillRows);
     void loadFirstPage();
     /// Wraps a step that concerns the rows on show, so that it is dropped if it comes after they have gone.
-    Handler forThisPage(Handler step);
+    Handler forThisPage(Handler step) const { return m_load.guard(std::move(step)); }
     void backbuttonpress();
 
     /// `onSubmit` runs as the form slides out, and goes on to cancelForm() or postEntry().
@@ -54,6 +55,6 @@ private:
     void presentForm(EntryForm &form, const Handler &onSubmit);
 
     bool m_steppingBack = false;
-    int m_loads = 0;
+    Epoch m_load;
     Handler m_reopenForm;
 };

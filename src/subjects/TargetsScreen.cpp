@@ -53,11 +53,9 @@ void TargetsScreen::targetlistloadall()
 {
     for (TargetRow &row : targets.smarttarget)
         row.hide();
+    m_load.advance();
     post("/targetspeedy.php", aboutSubject(Form().addNumbered("targetnumber", targetscreen.positions())))
-        .onList([this, load = ++m_loads](const ReplyList &reply) {
-            if (load == m_loads)
-                onLoginCompletetargetname1(reply);
-        });
+        .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompletetargetname1(reply); }));
 }
 
 void TargetsScreen::onLoginCompletetargetname1(const ReplyList &reply)

@@ -2,6 +2,7 @@
 
 #include "TargetsPanels.h"
 #include "app/CommentPopups.h"
+#include "app/Epoch.h"
 #include "app/PagedList.h"
 #include "app/Screen.h"
 
@@ -44,6 +45,5 @@ private:
 
     PagedList targetscreen{TargetList::Rows};
     bool targetbackpressed = false;
-    /// Tells the latest load from an earlier one that is answered late.
-    int m_loads = 0;
+    Epoch m_load;
 };

@@ -13,6 +13,7 @@ struct Tour
 };
 
 void tourGapAnalysis(StudentApp &app);
+void tourOrganiser(StudentApp &app);
 void tourSubjects(StudentApp &app);
 void tourTutor(StudentApp &app);
 
@@ -20,4 +21,5 @@ inline const std::vector<Tour> AllTours{
     {"subjects", tourSubjects},
     {"gap analysis", tourGapAnalysis},
     {"tutor", tourTutor},
+    {"organiser", tourOrganiser},
 };
