@@ -1,6 +1,7 @@
 #include "ScheduleCanvas.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 namespace {
 
@@ -24,7 +25,7 @@ void ScheduleCanvas::setGrid(ScheduleGrid *grid)
         return;
     connect(grid, &ScheduleGrid::cellChanged, this,
             [this](int slot) { update(cellRect(slot).toAlignedRect()); });
-    connect(grid, &ScheduleGrid::allCellsChanged, this, [this] { update(); });
+    connect(grid, &ScheduleGrid::allCellsChanged, this, &ScheduleCanvas::updateAll);
 }
 
 void ScheduleCanvas::paint(QPainter *painter)
@@ -37,6 +38,29 @@ void ScheduleCanvas::paint(QPainter *painter)
             painter->fillRect(cell, m_colours.value(m_grid->lookOf(slot) - PlainCode));
     }
     drawLines(*painter);
+}
+
+void ScheduleCanvas::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickPaintedItem::itemChange(change, data);
+    if (change != ItemSceneChange || !data.window)
+        return;
+    for (const auto resized : {&QWindow::widthChanged, &QWindow::heightChanged})
+        connect(data.window, resized, this, &QQuickItem::polish);
+    polish();
+}
+
+void ScheduleCanvas::updatePolish()
+{
+    // As many pixels as the scaled stage gives the grid, so that it stays sharp.
+    setTextureSize(mapRectToScene(boundingRect()).size().toSize());
+    updateAll();
+}
+
+void ScheduleCanvas::updateAll()
+{
+    // A plain update() would be narrowed to any cell that is painted before the next frame.
+    update(boundingRect().toAlignedRect());
 }
 
 QRectF ScheduleCanvas::cellRect(int slot) const

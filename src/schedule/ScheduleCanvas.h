@@ -25,7 +25,12 @@ public:
 signals:
     void gridChanged();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void updatePolish() override;
+
 private:
+    void updateAll();
     QRectF cellRect(int slot) const;
     void drawLines(QPainter &painter) const;
 

@@ -10,11 +10,9 @@ ScheduleCanvas {
 
     readonly property real cellWidth: width / grid.columns
     readonly property real cellHeight: height / grid.rows
-    readonly property real stageScale: Math.min(Window.width / Theme.stageWidth, Window.height / Theme.stageHeight)
 
     colours: Theme.subjectColours
     lineColour: Theme.line
-    textureSize: Qt.size(width * stageScale, height * stageScale)
 
     Repeater {
         model: [qsTr("Mon"), qsTr("Tue"), qsTr("Wed"), qsTr("Thu"), qsTr("Fri"), qsTr("Sat"), qsTr("Sun")]

@@ -162,6 +162,7 @@ TEST_F(ScheduleTest, PaintsTheRightCellInAWindowOfAnotherSize)
         app.savePicture("schedule-width-" + QString::number(size.width()));
         EXPECT_EQ(colourOf(QString("point%1d").arg(row)), Code2);
         EXPECT_EQ(colourOf(QString("point%1d").arg(row + 1)), Plain);
+        EXPECT_EQ(colourOf("point62g"), Plain);
     }
 }
 
