@@ -6,7 +6,6 @@
 #include "Screen.h"
 #include "SharedState.h"
 #include "platform/Platform.h"
-#include "toolkit/PointerRouter.h"
 
 #include <map>
 #include <memory>
@@ -41,7 +40,6 @@ public:
     const Platform &platform() const { return m_platform; }
     SharedState &state() { return m_state; }
     Tweener &tweener() { return m_tweener; }
-    PointerRouter &pointer() { return m_pointer; }
 
     QVariantList screens() const;
     /// An open pop-up covers the spinner, which can then rest.
@@ -64,7 +62,6 @@ private:
     Platform m_platform;
     SharedState m_state;
     Tweener m_tweener;
-    PointerRouter m_pointer;
 
 public:
     CONTROL(Element, world) // The backdrop.

@@ -13,7 +13,6 @@ StageWindow::StageWindow(AppStage &stage)
     // A blinking cursor would keep the window drawing while nothing happens.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
-    stage.pointer().watch(*this);
     setTitle(QCoreApplication::translate("StageWindow", "Student Planner"));
     setResizeMode(SizeRootObjectToView);
     engine()->addImportPath(":/qt/qml");

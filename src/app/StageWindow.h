@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/PointerRouter.h"
+
 #include <QQuickView>
 
 class AppStage;
@@ -9,4 +11,7 @@ class StageWindow : public QQuickView
 {
 public:
     explicit StageWindow(AppStage &stage);
+
+private:
+    PointerRouter m_pointer{*this};
 };

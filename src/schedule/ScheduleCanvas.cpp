@@ -72,8 +72,9 @@ QRectF ScheduleCanvas::cellRect(int slot) const
 
 void ScheduleCanvas::drawLines(QPainter &painter) const
 {
-    // One pixel at the least, so that no line is lost in a small window.
-    const qreal thickness = std::max(1.0, 1 / painter.transform().m11());
+    // In whole pixels, so that the lines are all alike and none is lost in a small window.
+    const qreal scale = painter.transform().m11();
+    const qreal thickness = std::max(1, int(scale)) / scale;
     for (int column = 0; column <= ScheduleGrid::Columns; ++column) {
         const qreal x = std::min(width() * column / ScheduleGrid::Columns, width() - thickness);
         painter.fillRect(QRectF(x, 0, thickness, height()), m_lineColour);

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-void PointerRouter::watch(QQuickWindow &window)
+PointerRouter::PointerRouter(QQuickWindow &window)
+    : m_window(window)
 {
-    m_window = &window;
     window.installEventFilter(this);
 }
 
@@ -49,7 +49,7 @@ bool PointerRouter::eventFilter(QObject *, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        release();
+        m_held = false;
         break;
     default:
         break;
@@ -60,10 +60,8 @@ bool PointerRouter::eventFilter(QObject *, QEvent *event)
 void PointerRouter::press(QPointF position)
 {
     // A touch that no item takes arrives a second time, as a mouse event.
-    if (std::exchange(m_held, true))
-        return;
-    m_under = buttonAt(position);
-    emit pressed();
+    if (!std::exchange(m_held, true))
+        m_under = buttonAt(position);
 }
 
 void PointerRouter::move(QPointF position)
@@ -80,14 +78,8 @@ void PointerRouter::move(QPointF position)
         emit entered->pointerOver();
 }
 
-void PointerRouter::release()
-{
-    if (std::exchange(m_held, false))
-        emit released();
-}
-
 Button *PointerRouter::buttonAt(QPointF position) const
 {
-    const auto *area = qobject_cast<TapArea *>(targetAt(m_window->contentItem(), position));
+    const auto *area = qobject_cast<TapArea *>(targetAt(m_window.contentItem(), position));
     return area ? area->control() : nullptr;
 }

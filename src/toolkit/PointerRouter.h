@@ -8,22 +8,15 @@ class Button;
 class QQuickItem;
 class QQuickWindow;
 
-/// Follows the mouse or the first finger across a whole window. It reports every press and release, whatever
-/// lies under it, and between the two tells each button that the pointer comes onto or leaves.
+/// Follows the mouse or the first finger across a whole window. While a press is held, wherever it began, it
+/// tells each button that the pointer comes onto or leaves.
 class PointerRouter : public QObject
 {
-    Q_OBJECT
-
 public:
-    void watch(QQuickWindow &window);
+    explicit PointerRouter(QQuickWindow &window);
 
     /// The topmost item at or below `root` that would take a press at this point of the window.
     static QQuickItem *targetAt(QQuickItem *root, QPointF scenePosition);
-
-signals:
-    void pressed();
-    /// Comes before the tap that the same release completes.
-    void released();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,10 +24,9 @@ protected:
 private:
     void press(QPointF position);
     void move(QPointF position);
-    void release();
     Button *buttonAt(QPointF position) const;
 
-    QQuickWindow *m_window = nullptr;
+    QQuickWindow &m_window;
     QPointer<Button> m_under;
     bool m_held = false;
 };

@@ -16,10 +16,12 @@ void tourGapAnalysis(StudentApp &app);
 void tourOrganiser(StudentApp &app);
 void tourSubjects(StudentApp &app);
 void tourTutor(StudentApp &app);
+void tourPlanners(StudentApp &app);
 
 inline const std::vector<Tour> AllTours{
     {"subjects", tourSubjects},
     {"gap analysis", tourGapAnalysis},
     {"tutor", tourTutor},
     {"organiser", tourOrganiser},
+    {"planners", tourPlanners},
 };
