@@ -23,6 +23,12 @@ std::optional<int> leadingInteger(const QString &text)
     return value ? std::optional(int(std::clamp(*value, -largest, largest))) : std::nullopt;
 }
 
+std::optional<int> leadingIntegerWithin(const QString &text, int least, int most)
+{
+    const std::optional<int> value = leadingInteger(text);
+    return value && least <= *value && *value <= most ? value : std::nullopt;
+}
+
 std::optional<double> leadingDecimal(const QString &text)
 {
     static const QRegularExpression decimal(R"(^\s*[-+]?([0-9]+(\.[0-9]+)?|\.[0-9]+))");

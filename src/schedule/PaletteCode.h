@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "app/Numbers.h"
 
 /// One of the subject colours of the theme, counted from 1.
 using PaletteCode = int;
@@ -11,4 +9,7 @@ constexpr PaletteCode PlainCode = 1;
 constexpr PaletteCode LastCode = 16;
 
 /// The code that a stored text names, if it names one.
-std::optional<PaletteCode> paletteCodeIn(const QString &text);
+inline std::optional<PaletteCode> paletteCodeIn(const QString &text)
+{
+    return leadingIntegerWithin(text, PlainCode, LastCode);
+}

@@ -1,5 +1,7 @@
 #include "Timetable.h"
 
+#include "app/Numbers.h"
+
 namespace {
 
 /// "week2p3thurs"
@@ -16,6 +18,22 @@ QString LessonTime::title() const
         .arg(Timetable::shortDayName(day).toUpper())
         .arg(period)
         .arg(week == 1 ? "A" : "B");
+}
+
+std::optional<int> TimetableSettings::weeks() const
+{
+    return leadingIntegerWithin(noweek, 1, Timetable::Weeks);
+}
+
+std::optional<int> TimetableSettings::periods() const
+{
+    return leadingIntegerWithin(nolessons, 3, Timetable::Periods);
+}
+
+std::optional<bool> TimetableSettings::showsWeekend() const
+{
+    const std::optional<int> flag = leadingIntegerWithin(weekend, 0, 1);
+    return flag ? std::optional(*flag == 1) : std::nullopt;
 }
 
 QString Timetable::shortDayName(int day)

@@ -29,6 +29,11 @@ struct TimetableSettings
     QString noweek;    ///< The number of weeks, 1 or 2.
     QString nolessons; ///< The number of periods in a day, 3 to 6.
     QString weekend;   ///< 1 if Saturday and Sunday show, and 0 if not.
+
+    /// Each is none while its text names none of its values.
+    std::optional<int> weeks() const;
+    std::optional<int> periods() const;
+    std::optional<bool> showsWeekend() const;
 };
 
 /// All that the service keeps of a timetable. It has every lesson, whichever of them the settings hide.

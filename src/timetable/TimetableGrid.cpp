@@ -1,6 +1,5 @@
 #include "TimetableGrid.h"
 
-#include "app/Numbers.h"
 #include "schedule/PaletteCode.h"
 
 namespace {
@@ -56,10 +55,10 @@ TimetableGrid::TimetableGrid(QObject *parent, const QString &name)
 
 void TimetableGrid::layOut(const TimetableSettings &settings)
 {
-    if (const int periods = leadingInteger(settings.nolessons).value_or(0); RowsByPeriods.contains(periods))
-        layOutRows(periods);
-    if (const auto weekend = leadingInteger(settings.weekend); weekend == 0 || weekend == 1)
-        layOutColumns(weekend == 1);
+    if (const auto periods = settings.periods())
+        layOutRows(*periods);
+    if (const auto weekend = settings.showsWeekend())
+        layOutColumns(*weekend);
 }
 
 void TimetableGrid::display(const Timetable &lessons, int week)

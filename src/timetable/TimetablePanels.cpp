@@ -1,12 +1,10 @@
 #include "TimetablePanels.h"
 
-#include "app/Numbers.h"
-
 void TimetableBar::showTabsFor(const TimetableSettings &settings)
 {
-    if (const auto weeks = leadingInteger(settings.noweek); weeks == 1 || weeks == 2) {
+    if (const auto weeks = settings.weeks()) {
         for (ClipButton &tab : weekclip)
-            tab.setVisible(weeks == 2);
+            tab.setVisible(*weeks > 1);
     }
 }
 
@@ -66,8 +64,8 @@ void TimetableSettingsForm::edit(const TimetableSettings &settings)
 void TimetableSettingsForm::setWeekend(const QString &value)
 {
     weekend = value;
-    if (const auto number = leadingInteger(value); number == 0 || number == 1) {
-        weekend1.clip.setMarked(number == 1);
-        weekend2.clip.setMarked(number == 0);
+    if (const auto shown = settings().showsWeekend()) {
+        weekend1.clip.setMarked(*shown);
+        weekend2.clip.setMarked(!*shown);
     }
 }
