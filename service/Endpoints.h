@@ -15,12 +15,19 @@ struct Endpoints
     Endpoint get;
 };
 
+void addForumsEndpoints(Endpoints &endpoints);
 void addGapAnalysisEndpoints(Endpoints &endpoints);
 void addHomeworkEndpoints(Endpoints &endpoints);
 void addImportantDatesEndpoints(Endpoints &endpoints);
+void addLessonPadsEndpoints(Endpoints &endpoints);
 void addOverviewEndpoints(Endpoints &endpoints);
 void addMindMapsEndpoints(Endpoints &endpoints);
 void addRevisionCardsEndpoints(Endpoints &endpoints);
+void addQuizzesEndpoints(Endpoints &endpoints);
+/// With no teacher to start a race, one starts `raceWait` after a class begins to wait for it.
+void addRaceEndpoints(Endpoints &endpoints, std::chrono::milliseconds raceWait);
+void addRewardsEndpoints(Endpoints &endpoints);
+void addSkillsTestsEndpoints(Endpoints &endpoints);
 void addSignInEndpoints(Endpoints &endpoints);
 void addSubjectListEndpoints(Endpoints &endpoints);
 void addGradeRecordEndpoints(Endpoints &endpoints);
@@ -29,15 +36,21 @@ void addPlannersEndpoints(Endpoints &endpoints);
 void addTutorEndpoints(Endpoints &endpoints);
 void addWebsitesEndpoints(Endpoints &endpoints);
 
-inline Endpoints allEndpoints()
+inline Endpoints allEndpoints(std::chrono::milliseconds raceWait)
 {
     Endpoints endpoints;
+    addForumsEndpoints(endpoints);
     addGapAnalysisEndpoints(endpoints);
     addHomeworkEndpoints(endpoints);
     addImportantDatesEndpoints(endpoints);
+    addLessonPadsEndpoints(endpoints);
     addOverviewEndpoints(endpoints);
     addMindMapsEndpoints(endpoints);
     addRevisionCardsEndpoints(endpoints);
+    addQuizzesEndpoints(endpoints);
+    addRaceEndpoints(endpoints, raceWait);
+    addRewardsEndpoints(endpoints);
+    addSkillsTestsEndpoints(endpoints);
     addSignInEndpoints(endpoints);
     addSubjectListEndpoints(endpoints);
     addGradeRecordEndpoints(endpoints);

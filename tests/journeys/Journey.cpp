@@ -69,8 +69,22 @@ void StudentApp::leaveSubject()
     ASSERT_EQ(m_driver->frame(), Frame::SubjectList);
 }
 
+void StudentApp::withRequestsHeld(const std::function<void()> &steps)
+{
+    m_held.emplace();
+    steps();
+    const auto held = *std::exchange(m_held, std::nullopt);
+    for (const auto &[request, completion] : held)
+        send(request, completion);
+    m_driver->settle();
+}
+
 void StudentApp::send(const HttpRequest &request, Completion completion)
 {
+    if (m_held) {
+        m_held->emplace_back(request, std::move(completion));
+        return;
+    }
     ++m_sent;
     m_pathsUsed.insert(request.target.split('?').first());
     m_http->send(request, [this, completion = std::move(completion)](const HttpResult &result) {

@@ -28,6 +28,9 @@ public:
     /// From the subject menu back to page 1 of the subject list.
     void leaveSubject();
 
+    /// Runs the steps with the app's requests kept back, for a look at what it shows while it waits.
+    void withRequestsHeld(const std::function<void()> &steps);
+
     /// The paths that have been asked for.
     const QSet<QByteArray> &pathsUsed() const { return m_pathsUsed; }
 
@@ -42,6 +45,7 @@ private:
     std::optional<HttpsClient> m_http;
     std::optional<AppDriver> m_driver;
     QSet<QByteArray> m_pathsUsed;
+    std::optional<std::vector<std::pair<HttpRequest, Completion>>> m_held;
     int m_sent = 0;
     int m_answered = 0;
 };

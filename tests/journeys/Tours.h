@@ -14,11 +14,13 @@ struct Tour
 
 void tourGapAnalysis(StudentApp &app);
 void tourOrganiser(StudentApp &app);
+void tourClassroom(StudentApp &app);
 void tourSubjects(StudentApp &app);
 void tourTutor(StudentApp &app);
 void tourPlanners(StudentApp &app);
 
 inline const std::vector<Tour> AllTours{
+    {"classroom", tourClassroom},
     {"subjects", tourSubjects},
     {"gap analysis", tourGapAnalysis},
     {"tutor", tourTutor},

@@ -24,8 +24,11 @@ void LocalService::restart()
 
 void LocalService::start()
 {
-    m_process.start(QCoreApplication::applicationDirPath() + "/planner-service",
-                    {"--data", folder(), "--port", QString::number(m_address.port(0))});
+    // Shorter than a "not yet" is held back, so a race starts the second time that it is asked for.
+    const QString raceWait = "200";
+    m_process.start(
+        QCoreApplication::applicationDirPath() + "/planner-service",
+        {"--data", folder(), "--port", QString::number(m_address.port(0)), "--race-wait", raceWait});
     if (!m_process.waitForReadyRead(60'000))
         throw std::runtime_error("planner-service did not start");
     m_address = QUrl(m_process.readLine().trimmed());
