@@ -1,7 +1,6 @@
 import QtQuick
 import Planner.App
 import Planner.Classroom
-import Planner.Toolkit
 
 ScreenArt {
     id: root

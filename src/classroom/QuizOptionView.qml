@@ -52,6 +52,7 @@ ClipItem {
             width: parent.width - 2 * x
             height: 156
             horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.titleSize
             font.weight: Font.DemiBold
             // A text that scrolls keeps presses from the button beneath it.
             cover: TapArea {

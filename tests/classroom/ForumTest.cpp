@@ -63,6 +63,9 @@ TEST_F(ForumTest, PostsComeThirtyTwoToAPage)
     app.tap("importantdate3.openforum");
     app.savePicture("forum-posts");
     EXPECT_EQ(app.text("question"), "Why, exactly?");
+    for (int swipe = 0; swipe < 8; ++swipe)
+        app.drag({{240, 700}, {240, 680}, {240, 660}, {240, 640}, {240, 200}});
+    EXPECT_TRUE(app.canTap("student32.highlightstudent")) << "A swipe scrolls, and opens no post";
 
     EXPECT_EQ(sideAfterTap("studentforwardbutton", "resultsregister"), Side::Right);
     EXPECT_EQ(service.last(Posts), postsFrom("33"));
@@ -78,6 +81,7 @@ TEST_F(ForumTest, PostsComeThirtyTwoToAPage)
 
     EXPECT_EQ(sideAfterTap("studentback", "resultsregister"), Side::Left);
     EXPECT_EQ(app.text("pagenumber"), "Screen 1");
+    EXPECT_TRUE(app.canTap("student1.highlightstudent"));
 }
 
 TEST_F(ForumTest, APostOpensInFullAndRecoveryReturnsToPageOneOfTheSameForum)

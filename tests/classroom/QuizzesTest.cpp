@@ -105,8 +105,8 @@ TEST_F(QuizzesTest, LongTextsKeepTheirPlacesAndCanStillBeTapped)
 {
     openWith(2);
     const QString answer = QString("A long answer. ").repeated(40);
-    service.expect("/quizinfoc.php", listReply({QString("A long question? ").repeated(12), answer, answer,
-                                                answer, answer}));
+    service.expect("/quizinfoc.php",
+                   listReply({QString("A long question? ").repeated(12), answer, answer, answer, answer}));
     startQuiz(1);
     app.savePicture("quiz-long");
     EXPECT_NEAR(app.centre("question").y(), 112.5, 1);
