@@ -6,12 +6,9 @@ namespace school {
 
 /// The id of the student's class in the subject that the field "subject" names, or none if they do not take
 /// it. The school's own records decide, whatever class, year or centre the request claims.
-std::optional<int> findClass(Call &call, const Student &student);
+std::optional<int> findClassId(Call &call, const Student &student);
 
 /// The same for the student in the field "userid", who must take the subject.
-inline int classOf(Call &call)
-{
-    return required(findClass(call, call.student()));
-}
+int classIdOf(Call &call);
 
 } // namespace school

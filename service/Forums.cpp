@@ -29,7 +29,7 @@ Forum forumOf(Call &call)
 Answer listForums(Call &call)
 {
     const QList<Row> forums = call.database.rows(
-        "SELECT title, creator, id FROM forums WHERE class_id = ? ORDER BY id", {classOf(call)});
+        "SELECT title, creator, id FROM forums WHERE class_id = ? ORDER BY id", {classIdOf(call)});
     const QList<Row> shown = page(call, "datenumber", 8, forums, {"", "", ""});
     return Answer::list(columns(shown, ForumTitle, 2)
                         << QString::number(forums.size()) << columns(shown, ForumId));

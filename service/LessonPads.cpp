@@ -7,13 +7,13 @@ namespace {
 
 Answer joinLesson(Call &call)
 {
-    return Answer::verdict(findClass(call, call.student()).has_value());
+    return Answer::verdict(findClassId(call, call.student()).has_value());
 }
 
 Answer storeAnswer(Call &call, const QString &pad, const QString &answer)
 {
     call.database.run("INSERT INTO pad_answers (class_id, student_id, pad, answer) VALUES (?, ?, ?, ?)",
-                      {classOf(call), call.student().id, pad, answer});
+                      {classIdOf(call), call.student().id, pad, answer});
     return Answer::accepted();
 }
 

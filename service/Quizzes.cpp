@@ -11,7 +11,8 @@ enum CardColumn { Question, RightAnswer };
 int quizOf(Call &call)
 {
     const int quiz = call.number("testname");
-    required(call.database.row("SELECT 1 FROM quizzes WHERE id = ? AND class_id = ?", {quiz, classOf(call)}));
+    required(
+        call.database.row("SELECT 1 FROM quizzes WHERE id = ? AND class_id = ?", {quiz, classIdOf(call)}));
     return quiz;
 }
 
@@ -25,7 +26,7 @@ Row cardOf(Call &call, int quiz)
 Answer listQuizzes(Call &call)
 {
     const QList<Row> quizzes =
-        call.database.rows("SELECT title, id FROM quizzes WHERE class_id = ? ORDER BY id", {classOf(call)});
+        call.database.rows("SELECT title, id FROM quizzes WHERE class_id = ? ORDER BY id", {classIdOf(call)});
     return Answer::list(columns(page(call, "websitenumber", 8, quizzes, {"", ""}))
                         << QString::number(quizzes.size()));
 }

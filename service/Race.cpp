@@ -47,7 +47,7 @@ int startedRace(Database &database, int classId, int studentId)
 Answer waitForRace(Call &call, std::chrono::milliseconds raceWait)
 {
     const Student student = call.student();
-    if (const auto classId = findClass(call, student)) {
+    if (const auto classId = findClassId(call, student)) {
         enterRace(call.database, *classId, student.id, raceWait);
         if (startedRace(call.database, *classId, student.id) != 0)
             return Answer::accepted();
@@ -61,7 +61,7 @@ Answer waitForRace(Call &call, std::chrono::milliseconds raceWait)
 Answer press(Call &call)
 {
     const int student = call.student().id;
-    const int race = startedRace(call.database, classOf(call), student);
+    const int race = startedRace(call.database, classIdOf(call), student);
     require(race != 0);
     call.database.run("UPDATE racers SET pressed = 1 WHERE student_id = ?", {student});
     call.database.run("UPDATE races SET winner_id = ? WHERE id = ? AND winner_id IS NULL", {student, race});

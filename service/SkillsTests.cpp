@@ -22,7 +22,7 @@ Attempt attemptOf(Call &call)
     require(call.text("userid") == student.name);
     const int test = call.number("testnumber");
     required(call.database.row("SELECT 1 FROM skills_tests WHERE id = ? AND class_id = ?",
-                               {test, required(findClass(call, student))}));
+                               {test, required(findClassId(call, student))}));
     return {student.id, test};
 }
 
@@ -33,7 +33,7 @@ Answer listTests(Call &call)
         "SELECT title, id, (SELECT count(*) FROM skills WHERE test_id = id) = "
         "(SELECT count(*) FROM skill_marks WHERE test_id = id AND student_id = ? AND mark > 0) "
         "FROM skills_tests WHERE class_id = ? ORDER BY id",
-        {call.student().id, classOf(call)});
+        {call.student().id, classIdOf(call)});
     const QList<Row> shown = page(call, "websitenumber", 8, tests, {"", "", "0"});
     return Answer::list(columns(shown, TestTitle, 2)
                         << columns(shown, TestCompleted) << QString::number(tests.size()));
