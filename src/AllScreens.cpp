@@ -1,10 +1,10 @@
 #include "AllScreens.h"
 
+#include "classroom/ClassroomArea.h"
 #include "gapanalysis/GapAnalysisArea.h"
 #include "organiser/OrganiserArea.h"
 #include "revision/RevisionArea.h"
 #include "schedule/ScheduleArea.h"
-#include "classroom/ClassroomArea.h"
 #include "signin/SignInArea.h"
 #include "subjects/SubjectsArea.h"
 #include "timetable/TimetableArea.h"

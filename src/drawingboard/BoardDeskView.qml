@@ -26,7 +26,10 @@ Item {
         // Under the sheet, which keeps taps from it.
         Loader {
             active: root.board.textentry.visible
+            // A component of a Loader sees this file's ids, though qmllint in this Qt does not know it.
+            // qmllint disable unqualified
             sourceComponent: TextEntryView { entry: root.board.textentry }
+            // qmllint enable unqualified
         }
 
         DragArea {

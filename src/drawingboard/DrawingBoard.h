@@ -25,7 +25,6 @@ class DrawingBoard : public Panel
     QML_UNCREATABLE("")
     Q_PROPERTY(bool toolsShown MEMBER m_toolsShown NOTIFY toolsShownChanged)
     Q_PROPERTY(bool viewing MEMBER m_viewing NOTIFY viewingChanged)
-    Q_PROPERTY(QImage storedPicture MEMBER m_storedPicture NOTIFY viewingChanged)
 
     // Ahead of the controls that are made with them.
     Tweener &m_tweener;
@@ -39,6 +38,8 @@ public:
     /// Shows this picture alone, 387 by 600 at (46, 0), with no tools and drawing off. The drawing is
     /// dropped.
     void showStoredPicture(const QImage &picture);
+    /// The picture that the board shows while viewing; its change is told by viewingChanged().
+    const QImage &storedPicture() const { return m_storedPicture; }
     /// Drops the drawing or the stored picture, hides the tools and turns drawing off. The board stays put.
     void clear();
 

@@ -12,6 +12,8 @@ PanelItem {
     y: board.y
     height: 666
 
+    // A component of a Loader sees this file's ids, though qmllint in this Qt does not know it.
+    // qmllint disable unqualified
     Loader {
         active: root.board.inSight && !root.board.viewing
         sourceComponent: BoardDeskView { board: root.board }
@@ -24,7 +26,8 @@ PanelItem {
             x: 46
             width: 387
             height: 600
-            picture: root.board.storedPicture
+            board: root.board
         }
     }
+    // qmllint enable unqualified
 }

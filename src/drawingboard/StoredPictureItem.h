@@ -1,36 +1,57 @@
 #pragma once
 
-#include <QImage>
+#include "DrawingBoard.h"
+
 #include <QPainter>
+#include <QPointer>
 #include <QQuickPaintedItem>
 
-/// Shows a picture stretched to its own size.
+/// Shows the stored picture of a board, stretched to the item's size.
 class StoredPictureItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage picture MEMBER m_picture NOTIFY pictureChanged)
+    Q_PROPERTY(DrawingBoard *board READ board WRITE setBoard NOTIFY boardChanged)
 
 public:
     explicit StoredPictureItem(QQuickItem *parent = nullptr)
         : QQuickPaintedItem(parent)
+    {}
+
+    DrawingBoard *board() const { return m_board; }
+    void setBoard(DrawingBoard *board)
     {
-        connect(this, &StoredPictureItem::pictureChanged, this, [this] {
-            // Keeps every pixel for a stage that is scaled up.
-            setTextureSize(m_picture.size().boundedTo({1290, 1998}));
-            update();
-        });
+        if (m_board == board)
+            return;
+        disconnect(m_pictureChanges);
+        m_board = board;
+        if (board)
+            m_pictureChanges =
+                connect(board, &DrawingBoard::viewingChanged, this, &StoredPictureItem::showPicture);
+        showPicture();
+        emit boardChanged();
     }
 
     void paint(QPainter *painter) override
     {
+        if (!m_board)
+            return;
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(boundingRect(), m_picture);
+        painter->drawImage(boundingRect(), m_board->storedPicture());
     }
 
 signals:
-    void pictureChanged();
+    void boardChanged();
 
 private:
-    QImage m_picture;
+    void showPicture()
+    {
+        // Keeps every pixel for a stage that is scaled up.
+        if (m_board)
+            setTextureSize(m_board->storedPicture().size().boundedTo({1290, 1998}));
+        update();
+    }
+
+    QPointer<DrawingBoard> m_board;
+    QMetaObject::Connection m_pictureChanges;
 };

@@ -26,7 +26,7 @@ PanelItem {
         y: root.modelData.imgLoader.place.y
         width: root.modelData.imgLoader.place.width
         height: root.modelData.imgLoader.place.height
-        picture: root.modelData.imgLoader.picture
+        thumbnail: root.modelData.imgLoader
         visible: root.modelData.imgLoader.loaded
     }
     Rectangle {

@@ -3,6 +3,7 @@
 #include "toolkit/Element.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 
 /// A picture, and the place at which a small copy of it is shown.
@@ -33,22 +34,26 @@ private:
     QImage m_picture;
 };
 
-/// Draws a picture shrunk smoothly to the item's size.
+/// Draws the picture of a Thumbnail shrunk smoothly to the item's size.
 class ThumbnailItem : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage picture MEMBER m_picture NOTIFY pictureChanged)
+    Q_PROPERTY(Thumbnail *thumbnail READ thumbnail WRITE setThumbnail NOTIFY thumbnailChanged)
 
 public:
     explicit ThumbnailItem(QQuickItem *parent = nullptr);
 
+    Thumbnail *thumbnail() const { return m_thumbnail; }
+    void setThumbnail(Thumbnail *thumbnail);
+
 signals:
-    void pictureChanged();
+    void thumbnailChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
-    QImage m_picture;
+    QPointer<Thumbnail> m_thumbnail;
+    QMetaObject::Connection m_pictureChanges;
 };

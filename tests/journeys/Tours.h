@@ -20,10 +20,6 @@ void tourTutor(StudentApp &app);
 void tourPlanners(StudentApp &app);
 
 inline const std::vector<Tour> AllTours{
-    {"classroom", tourClassroom},
-    {"subjects", tourSubjects},
-    {"gap analysis", tourGapAnalysis},
-    {"tutor", tourTutor},
-    {"organiser", tourOrganiser},
-    {"planners", tourPlanners},
+    {"classroom", tourClassroom}, {"subjects", tourSubjects},   {"gap analysis", tourGapAnalysis},
+    {"tutor", tourTutor},         {"organiser", tourOrganiser}, {"planners", tourPlanners},
 };
