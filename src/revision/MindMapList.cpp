@@ -24,15 +24,20 @@ int slotsShown(std::optional<int> mindmaptotal, const PagedList &pages)
 
 } // namespace
 
-MindMapList::MindMapList(Presenter *parent, const QString &name, RevisionHub &hub)
+MindMapList::MindMapList(Presenter *parent, const QString &name, RevisionHub &hub, MindMapBoard &board)
     : Presenter(parent, name)
     , m_hub(hub)
+    , m_board(board)
 {
     hub.revisionmenu.addmindmap.arm([this] { openCollection(RevisionCollection::Own); });
     hub.revisionmenu.revisemindmap.arm([this] { openCollection(RevisionCollection::Class); });
     hub.revisionmenu.revisemindmapglobal.arm([this] { openCollection(RevisionCollection::Global); });
-    for (int number = 1; number <= MindMapGrid::Slots; ++number)
-        mindmapedit.mindmap[number].deletemindmap.arm([this, number] { mindmapdeletefunction(number); });
+    mindmapedit.addtolist.arm([this] { addmindmappress(); });
+    for (int number = 1; number <= MindMapGrid::Slots; ++number) {
+        MindMapSlot &slot = mindmapedit.mindmap[number];
+        slot.editmindmap.arm([this, number] { editmindmappress(number); });
+        slot.deletemindmap.arm([this, number] { mindmapdeletefunction(number); });
+    }
 }
 
 void MindMapList::setUp()
@@ -67,6 +72,7 @@ void MindMapList::reloadmindmaps()
     mindmapedit.mindmappage.setText(QString::number(m_pages.page()));
     for (MindMapSlot &slot : mindmapedit.mindmap) {
         slot.mindmaptitle.clear();
+        slot.filename.reset();
         slot.imgLoader.setPicture({});
     }
     ask("/mindmaptotal").onReply(m_load.guard([this](const ReplyList &reply) {
@@ -144,6 +150,21 @@ void MindMapList::forwardbuttonpressmindmap()
         m_pages.turnForward();
         reloadmindmaps();
     });
+}
+
+void MindMapList::addmindmappress()
+{
+    dismiss(Side::Left);
+    m_board.startDrawing();
+}
+
+void MindMapList::editmindmappress(int number)
+{
+    const MindMapSlot &slot = mindmapedit.mindmap[number];
+    if (!slot.imgLoader.isLoaded() || !slot.filename)
+        return;
+    dismiss(Side::Left);
+    m_board.view(slot.imgLoader.picture(), *slot.filename);
 }
 
 void MindMapList::mindmapdeletefunction(int number)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MindMapBoard.h"
 #include "MindMapPanels.h"
 #include "Round.h"
 #include "app/PagedList.h"
@@ -12,7 +13,7 @@ class MindMapList : public Presenter
     QML_UNCREATABLE("")
 
 public:
-    MindMapList(Presenter *parent, const QString &name, RevisionHub &hub);
+    MindMapList(Presenter *parent, const QString &name, RevisionHub &hub, MindMapBoard &board);
 
     void setUp();
     void back();
@@ -31,6 +32,8 @@ private:
     void mindmapdata(int number);
     void loadThumbnail(MindMapSlot &slot, const QString &stem);
     void forwardbuttonpressmindmap();
+    void addmindmappress();
+    void editmindmappress(int number);
 
     void mindmapdeletefunction(int number);
     void mindmapdeleteyesbuttonpress(ListPosition mindmapdelete);
@@ -39,6 +42,7 @@ private:
     CONTROL(MindMapDeletion, mindmapdeletemessage)
 
     RevisionHub &m_hub;
+    MindMapBoard &m_board;
     RevisionCollection classorown = RevisionCollection::Own;
     PagedList m_pages{MindMapGrid::Slots};
     Round m_load;

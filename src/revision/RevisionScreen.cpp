@@ -14,6 +14,7 @@ void RevisionScreen::setUp()
     ownCards.setUp();
     cardRevision.setUp();
     mapList.setUp();
+    board.setUp();
 
     if (state().refreshrevision == RevisionOpening::Menu)
         hub.showMenu(takeEntrySide(returns().assessmentbackpressvalue));
@@ -35,8 +36,9 @@ void RevisionScreen::revisionbackbuttonpress()
     case RevisionPanelState::MindMapList:
         return mapList.back();
     case RevisionPanelState::MindMapView:
+        return board.leave([this] { mapList.reloadmindmaps(); });
     case RevisionPanelState::MindMapDraw:
-        return;
+        return board.leave([this] { goTo(Frame::ToRevisionHome); });
     }
 }
 

@@ -27,5 +27,6 @@ private:
     CONTROL(RevisionHub, hub)
     CONTROL(OwnCards, ownCards, hub)
     CONTROL(CardRevision, cardRevision, hub)
-    CONTROL(MindMapList, mapList, hub)
+    CONTROL(MindMapBoard, board, hub)
+    CONTROL(MindMapList, mapList, hub, board)
 };

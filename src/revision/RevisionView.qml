@@ -12,11 +12,29 @@ ScreenArt {
     OwnCardListView { list: root.screen.ownCards.revisioncardedit }
     RevisionCardView { card: root.screen.cardRevision.revisioncard }
     MindMapGridView { grid: root.screen.mapList.mindmapedit }
+    MindMapBoardView { presenter: root.screen.board }
 
     BackButton { control: root.screen.hub.revisionback }
     NextPageArrow { arrow: root.screen.hub.revisionforward }
 
     popups: [
+        ConfirmationCard {
+            confirmation: root.screen.board.mindmapsavemessage
+            title: qsTr("Save this mind map")
+            yesCaption: qsTr("Save")
+            noCaption: qsTr("Not yet")
+            yesKind: PillButton.Primary
+
+            TextBox {
+                control: root.screen.board.mindmapsavemessage.titletext
+                width: parent.width
+                caption: qsTr("Title")
+            }
+            Caption {
+                width: parent.width
+                text: qsTr("Letters, numbers and spaces. Your class and year group will see it.")
+            }
+        },
         OwnCardFormView {
             form: root.screen.ownCards.addrevision
             title: qsTr("New card")

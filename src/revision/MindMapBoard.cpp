@@ -1,0 +1,178 @@
+#include "MindMapBoard.h"
+
+#include "MapJpeg.h"
+#include "app/AppStage.h"
+#include "app/BlockedWordList.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr qreal ViewingTop = 100;
+constexpr qreal DrawingTop = 120.05;
+constexpr QPointF ReportPlace(420, 570);
+constexpr qreal ReportGone = 1220;
+
+/// A title that is empty, or that other students should not be shown, becomes a plain one.
+QString checkedTitle(const QString &title)
+{
+    const QString capitals = title.toUpper();
+    const bool blocked = BlockedWordList::matches(capitals) || capitals.contains(QLatin1String("COCK")) ||
+                         capitals.contains(QLatin1String("FANNY"));
+    return title.isEmpty() || blocked ? QStringLiteral("Mind Map") : title;
+}
+
+} // namespace
+
+MindMapBoard::MindMapBoard(Presenter *parent, const QString &name, RevisionHub &hub)
+    : Presenter(parent, name)
+    , m_hub(hub)
+{
+    savepicture.park();
+    reportmindmap.park();
+    savepicture.button.arm([this] { savepicturepress(); });
+    reportmindmap.button.arm([this] { reportmappress(); });
+}
+
+void MindMapBoard::setUp()
+{
+    m_visit.end();
+    for (Panel *panel :
+         std::initializer_list<Panel *>{&img_mc, &savepicture, &reportmindmap, &mindmapsavemessage})
+        m_hub.putAway(*panel);
+    img_mc.clear();
+    tweener().stop(stage().world);
+    stage().world.setAlpha(1);
+    mindmapsavedfilename.reset();
+}
+
+Tween &MindMapBoard::veil()
+{
+    Tween &spinner = overlay().show();
+    overlay().fadedbackground.setTakesTaps(false);
+    return spinner;
+}
+
+void MindMapBoard::bringBoardIn(qreal y, const Handler &shown)
+{
+    fade(stage().world, 0).from(1).then(m_visit.guard([this, y, shown] {
+        img_mc.setY(y);
+        img_mc.setAlpha(1);
+        slideIn(img_mc, Side::Right);
+        shown();
+        overlay().hide();
+    }));
+}
+
+void MindMapBoard::view(const QImage &picture, const MapStem &stem)
+{
+    img_mc.clear();
+    mindmapviewing = stem;
+    bringBoardIn(ViewingTop, [this, picture] {
+        img_mc.showStoredPicture(picture);
+        m_hub.logoutchoice = RevisionPanelState::MindMapView;
+        tweener().stop(reportmindmap);
+        reportmindmap.setX(ReportPlace.x());
+        reportmindmap.setY(ReportPlace.y());
+        reportmindmap.button.setTakesTaps(true);
+    });
+}
+
+void MindMapBoard::startDrawing()
+{
+    mindmapsavemessage.titletext.clear();
+    mindmapsavedfilename.reset();
+    bringBoardIn(DrawingTop, [this] {
+        img_mc.startNewDrawing();
+        slideIn(savepicture, Side::Right);
+        m_hub.logoutchoice = RevisionPanelState::MindMapDraw;
+    });
+}
+
+void MindMapBoard::leave(const Handler &next)
+{
+    m_visit.end();
+    fadeOut(img_mc);
+    fadeOut(savepicture);
+    veil();
+    fade(stage().world, 1).then(m_visit.guard([this, next] {
+        m_hub.logoutchoice = RevisionPanelState::MindMapList;
+        for (Panel *panel : std::initializer_list<Panel *>{&img_mc, &savepicture, &reportmindmap})
+            m_hub.putAway(*panel);
+        img_mc.clear();
+        next();
+    }));
+}
+
+void MindMapBoard::reportmappress()
+{
+    if (!mindmapviewing)
+        return;
+    reportmindmap.button.setTakesTaps(false);
+    slide(reportmindmap, ReportGone).from(ReportPlace.x() + 4);
+    // A report that is lost can be sent again.
+    post("/mindmapreport.php", m_hub.aboutSubject({{"revisionqu", mindmapviewing->text()}}))
+        .onFailure(m_visit.guard([this] {
+            tweener().stop(reportmindmap);
+            reportmindmap.setX(ReportPlace.x());
+            reportmindmap.button.setTakesTaps(true);
+        }));
+}
+
+void MindMapBoard::savepicturepress()
+{
+    if (mindmapsavedfilename) {
+        veil().then(m_visit.guard([this] { upload(); }));
+        return;
+    }
+    veil();
+    slideIn(mindmapsavemessage, Side::Right);
+    mindmapsavemessage.armAnswers([this] { mindmapsaveyesbuttonpress(); },
+                                  [this] {
+                                      overlay().hide();
+                                      slideOut(mindmapsavemessage, Side::Left);
+                                  });
+}
+
+void MindMapBoard::mindmapsaveyesbuttonpress()
+{
+    TextField &titletext = mindmapsavemessage.titletext;
+    titletext.setText(checkedTitle(titletext.text()));
+    slideOut(mindmapsavemessage, Side::Left).then(m_visit.guard([this, title = titletext.text()] {
+        createdfilename(title);
+    }));
+}
+
+void MindMapBoard::createdfilename(const QString &titletext)
+{
+    post("/savedpicturea.php",
+         m_hub.aboutSubject({{"titletext", titletext}, m_hub.yeargroup(), m_hub.classname()}))
+        .onReply(m_visit.guard([this](const ReplyList &reply) {
+            // Without a usable name there is nothing to upload under; the next save asks again.
+            const std::optional<MapStem> name = MapStem::parse(reply.status());
+            if (!name) {
+                overlay().hide();
+                return;
+            }
+            mindmapsavedfilename = name;
+            upload();
+        }));
+}
+
+void MindMapBoard::upload()
+{
+    img_mc.setToolsShown(false);
+    img_mc.setDrawingOn(false);
+    const QByteArray jpeg = MapJpeg::encode(img_mc.picture());
+    Request::send(platform().http, *this, mindmapsavedfilename->upload(jpeg))
+        .onBody(m_visit.guard([this](const QByteArray &) { saved(); }));
+}
+
+void MindMapBoard::saved()
+{
+    qCDebug(plannerLog) << "file saved";
+    img_mc.setToolsShown(true);
+    img_mc.setDrawingOn(true);
+    overlay().hide();
+    mindmapsavemessage.park();
+}
