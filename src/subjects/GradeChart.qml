@@ -15,6 +15,8 @@ Item {
     readonly property real plotWidth: ks2Width + 7 * bandWidth
     readonly property real plotTop: graph.baseline - 10.5 * graph.gradePoint
     readonly property real labelTop: graph.baseline + 12
+    // Room above the top line for the marker of a grade just over it.
+    readonly property real headroom: 8
 
     component AxisLabel: Caption {
         height: 20
@@ -28,7 +30,7 @@ Item {
         property alias kind: mark.kind
 
         objectName: control.objectName
-        y: control.y
+        y: control.y - root.plotTop + root.headroom
 
         GraphMark { id: mark }
     }
@@ -94,39 +96,49 @@ Item {
         }
     }
 
-    Marker {
-        control: root.graph.ks2result
-        kind: GraphMark.Ks2
-        x: root.plotLeft + root.ks2Width / 2
-    }
-    Repeater {
-        model: root.graph.year
+    // A grade far off the scale is placed all the same, but drawn only within the plot.
+    Item {
+        id: plot
 
-        Item {
-            id: year
+        y: root.plotTop - root.headroom
+        width: root.plotLeft + root.plotWidth
+        height: root.labelTop - y
+        clip: true
 
-            required property GraphYear modelData
-            required property int index
+        Marker {
+            control: root.graph.ks2result
+            kind: GraphMark.Ks2
+            x: root.plotLeft + root.ks2Width / 2
+        }
+        Repeater {
+            model: root.graph.year
 
-            x: root.plotLeft + root.ks2Width + index * root.bandWidth
-            visible: modelData.visible
+            Item {
+                id: year
 
-            Marker {
-                control: year.modelData.target
-                kind: GraphMark.Target
-                x: root.bandWidth / 2
-            }
-            Repeater {
-                model: year.modelData.halfTerms
+                required property GraphYear modelData
+                required property int index
+
+                x: root.plotLeft + root.ks2Width + index * root.bandWidth
+                visible: modelData.visible
 
                 Marker {
-                    required property GraphMarker modelData
-                    required property int index
+                    control: year.modelData.target
+                    kind: GraphMark.Target
+                    x: root.bandWidth / 2
+                }
+                Repeater {
+                    model: year.modelData.halfTerms
 
-                    control: modelData
-                    kind: GraphMark.HalfTerm
-                    x: 5.5 + index * 7.8
-                    height: 24
+                    Marker {
+                        required property GraphMarker modelData
+                        required property int index
+
+                        control: modelData
+                        kind: GraphMark.HalfTerm
+                        x: 5.5 + index * 7.8
+                        height: 24
+                    }
                 }
             }
         }

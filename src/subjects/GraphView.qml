@@ -38,7 +38,6 @@ ScreenArt {
             y: 138
             width: Theme.contentWidth
             height: 438
-            clip: true // A grade far off the scale must not stray over the buttons.
 
             Caption {
                 y: 14
