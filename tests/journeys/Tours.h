@@ -18,8 +18,10 @@ void tourClassroom(StudentApp &app);
 void tourSubjects(StudentApp &app);
 void tourTutor(StudentApp &app);
 void tourPlanners(StudentApp &app);
+void tourRevision(StudentApp &app);
 
 inline const std::vector<Tour> AllTours{
     {"classroom", tourClassroom}, {"subjects", tourSubjects},   {"gap analysis", tourGapAnalysis},
     {"tutor", tourTutor},         {"organiser", tourOrganiser}, {"planners", tourPlanners},
+    {"revision", tourRevision},
 };

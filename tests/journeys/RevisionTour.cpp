@@ -1,0 +1,155 @@
+#include "Tours.h"
+
+#include <QPainter>
+
+namespace {
+
+/// A pale picture for the board's photo, which a stroke stands out on.
+QImage photo()
+{
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(QColor(255, 240, 200));
+    QPainter(&picture).fillRect(0, 150, 400, 150, QColor(200, 240, 255));
+    return picture;
+}
+
+bool isDark(QRgb colour)
+{
+    return qGray(colour) < 80;
+}
+
+void tourOwnCards(StudentApp &app)
+{
+    app->tap("revisionmenu.addrevision");
+    app->savePicture("revision-cards");
+    app->tap("addsubject");
+    app->type("addrevision.revisionqu", "What is 3 + 4, & why?");
+    app->type("addrevision.revisionans", "7, it's 100% true");
+    app->savePicture("revision-card-add");
+    app->tap("addrevision.savesubject");
+
+    app->tap("revisionforward.forwardbutton3");
+    EXPECT_EQ(app->text("revisioncard3.revisioncardquestion"), "What is 3 + 4, & why?");
+    app->tap("revisioncard3.editrevisioncard");
+    app->type("editrevision.revisionans", "Seven");
+    app->savePicture("revision-card-edit");
+    app->tap("editrevision.savesubject");
+    EXPECT_EQ(app->text("revisioncard3.revisioncardanswer"), "Seven");
+    app->tap("revisioncard3.deleterevisioncard");
+    app->savePicture("revision-card-delete");
+    app->tap("revisiondeletemessage.yesbutton");
+    EXPECT_EQ(app->text("revisionpage"), "Screen 1");
+    app->tap("revisionback");
+}
+
+void tourCardRevision(StudentApp &app)
+{
+    for (const char *set : {"myrevision", "classrevision", "globalrevision"}) {
+        app->tap(QString("revisionmenu.") + set);
+        ASSERT_TRUE(app->shows("revisioncard"));
+        app->tap("revealans");
+        app->tap("forward3.forwardbutton3");
+        EXPECT_TRUE(app->shows("revealans"));
+        app->tap("revealans");
+        app->savePicture(QString("revision-") + set);
+        app->tap("reportcard");
+        EXPECT_TRUE(app->shows("targettick"));
+        app->tap("revisionback");
+    }
+}
+
+void tourSharedMaps(StudentApp &app)
+{
+    for (const char *collection : {"revisemindmap", "revisemindmapglobal"}) {
+        app->tap(QString("revisionmenu.") + collection);
+        app->savePicture(QString("mind-maps-") + collection);
+        app->tap("mindmap1.editmindmap");
+        ASSERT_TRUE(app->shows("storedpicture"));
+        app->tap("reportmindmap.reportmap");
+        app->tap("revisionback");
+        app->tap("revisionback");
+    }
+}
+
+/// Draws on a photo, saves twice under one name, and leaves the new map last in the student's own.
+void drawAndSave(StudentApp &app, const QString &title)
+{
+    app->tap("revisionmenu.addmindmap");
+    app->tap("addtolist");
+    app.device.photoLibrary.offer(photo());
+    app->tap("cameraroll");
+    app->drag({{60, 200}, {200, 220}, {380, 200}});
+    app->tap("savepicture.savepicture");
+    app->type("mindmapsavemessage.titletext", title);
+    app->savePicture("mind-map-title");
+    app->tap("mindmapsavemessage.yesbutton");
+    EXPECT_TRUE(app->canTap("savepicture.savepicture"));
+
+    app->drag({{60, 260}, {380, 260}});
+    app->tap("savepicture.savepicture");
+    EXPECT_FALSE(app->shows("mindmapsavemessage"));
+    app->savePicture("mind-map-saved");
+    app->tap("revisionback");
+    app->tap("revisionforward.forwardbutton3");
+}
+
+void tourOwnMaps(StudentApp &app)
+{
+    drawAndSave(app, "Tour map");
+    EXPECT_EQ(app->text("mindmap2.mindmaptitle"), "Tour map");
+    app->tap("mindmap2.editmindmap");
+    app->tap("revisionback");
+    app->tap("mindmap2.deletemindmap");
+    app->savePicture("mind-map-delete");
+    app->tap("mindmapdeletemessage.yesbutton");
+    EXPECT_EQ(app->text("mindmappage"), "1");
+    app->tap("revisionback");
+}
+
+TEST_F(Journey, AMindMapSavedTwiceUnderOneNameIsThereAfterARestart)
+{
+    app.signIn();
+    app.openSubject();
+    app->tap("record.revision");
+    drawAndSave(app, "Vectors");
+    EXPECT_EQ(app->text("mindmap2.mindmaptitle"), "Vectors");
+    EXPECT_FALSE(app->shows("mindmap3"));
+
+    service.restart();
+    app.restart();
+    app.signIn();
+    app.openSubject();
+    app->tap("record.revision");
+    app->tap("revisionmenu.addmindmap");
+    app->tap("revisionforward.forwardbutton3");
+    app->tap("mindmap2.editmindmap");
+    app->savePicture("mind-map-after-restart");
+    // The board shows the stored picture at (46, 0), 387 by 600, with its top at 100: 0.9 of the drawing.
+    const QImage window = app->grab();
+    // Whether a line crosses the board's column x near y.
+    const auto inked = [&](int x, int y) {
+        for (int near = -6; near <= 6; ++near) {
+            if (isDark(window.pixel(qRound(46 + 0.9 * x), qRound(100 + 0.9 * y) + near)))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(inked(200, 100)) << "The first stroke";
+    EXPECT_TRUE(inked(200, 140)) << "The stroke of the second save";
+    EXPECT_FALSE(inked(200, 30)) << "The paper";
+}
+
+} // namespace
+
+void tourRevision(StudentApp &app)
+{
+    app.openSubject();
+    app->tap("record.revision");
+    app->savePicture("revision-menu");
+    tourOwnCards(app);
+    tourCardRevision(app);
+    tourSharedMaps(app);
+    tourOwnMaps(app);
+    app->tap("revisionback");
+    app.leaveSubject();
+}
