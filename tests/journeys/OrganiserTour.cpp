@@ -83,9 +83,17 @@ void tourHomework(StudentApp &app)
     app->tap("homeworkback");
 }
 
+/// Out to the next page and back again.
+void pageThrough(StudentApp &app, const QString &back)
+{
+    app->tap("forwardbutton");
+    app->tap(back);
+}
+
 void tourDates(StudentApp &app)
 {
     app->savePicture("dates");
+    pageThrough(app, "dateback");
     addDate(app);
     deleteRow(app, addedDate(app) + ".deletedate", "dates-delete");
     app->tap("dateback");
@@ -95,6 +103,8 @@ void tourWebsites(StudentApp &app)
 {
     app->tap("importantwebsite4.reportwebsite");
     app->savePicture("websites");
+    pageThrough(app, "websiteback");
+    EXPECT_FALSE(app->shows("importantwebsite4.targettick"));
     addWebsite(app);
     const QString row = addedWebsite(app);
     app->tap(row + ".gotolink");

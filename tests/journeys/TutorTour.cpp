@@ -73,6 +73,7 @@ TEST_F(Journey, TheOverviewAndTheGradeRecordHoldTheSameGrades)
     app->tap("subjectsubmit2");
     EXPECT_EQ(app->text("data3"), "GREEK");
 
+    service.restart();
     app.restart();
     app.signIn("DEV");
     app->tap("subject2.subject");
