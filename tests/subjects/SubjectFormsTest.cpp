@@ -116,6 +116,15 @@ TEST_F(SubjectFormsTest, EditingSendsANewNameOrClassAndStaysOnThePage)
     edit("edittutor", {{"classedit", "10xy"}});
     EXPECT_EQ(service.last("/edittutorsave.php"), (Fields{{"userid", "7"}, {"classname", "10XY"}}));
 
+    service.expect("/editsubjectsave.php", accepted());
+    edit("subject3.editsubject", {{"subjectedit", "drama"}});
+    EXPECT_EQ(service.last("/editsubjectsave.php"), (Fields{{"userid", "7"},
+                                                            {"subject", "DRAMA"},
+                                                            {"oldsubject", "SUBJECTB"},
+                                                            {"classname", "10C2"},
+                                                            {"yearselected", "10"}}))
+        << "A new name alone is saved";
+
     app.tap("forwardbutton");
     edit("subject1.editsubject", {{"subjectedit", "TUTOR"}, {"classedit", "1"}});
     app.type("subjectedit", "art2");
