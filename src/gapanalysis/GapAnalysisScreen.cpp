@@ -10,7 +10,7 @@ GapAnalysisScreen::GapAnalysisScreen(AppStage &stage)
 
 void GapAnalysisScreen::setUp()
 {
-    ++m_setUps;
+    m_visit.advance();
     gapanalysis.start();
 }
 
@@ -33,19 +33,14 @@ void GapAnalysisScreen::gapanalysisanalysebuttonpress(const QString &id)
 
 void GapAnalysisScreen::gotoanlaysethedata(const QString &id)
 {
-    const auto isWanted = [this, setUps = m_setUps] { return setUps == m_setUps; };
     post("/gapindividualreport3.php", {{"gapnumber", id},
                                        {"studentid", user().iduser},
                                        {"subject", subjectfocus()},
                                        {"yeargroup", user().yeargroup}})
-        .onList([this, id, isWanted](const ReplyList &reply) {
-            if (isWanted())
-                openAnalysis.open(id, GapReport::fromReply(reply));
-        })
-        .onFailure([this, isWanted] {
-            if (isWanted())
-                reportFailure(ErrorPanel::General, [this] { bringListBack(Side::Right); });
-        });
+        .onList(m_visit.guard(
+            [this, id](const ReplyList &reply) { openAnalysis.open(id, GapReport::fromReply(reply)); }))
+        .onFailure(m_visit.guard(
+            [this] { reportFailure(ErrorPanel::General, [this] { bringListBack(Side::Right); }); }));
 }
 
 void GapAnalysisScreen::bringListBack(Side from)

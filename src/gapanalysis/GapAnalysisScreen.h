@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OpenGapAnalysis.h"
+#include "app/Epoch.h"
 #include "app/Screen.h"
 #include "app/TitledList.h"
 
@@ -27,6 +28,6 @@ private:
     CONTROL(TitledList, gapanalysis, TitledList::Layout::WithCreators, "dateback", returns().gaptransvalue)
     CONTROL(OpenGapAnalysis, openAnalysis)
 
-    /// Tells a report that was asked for before crash recovery from one that is still wanted.
-    int m_setUps = 0;
+    /// Disowns a report that was asked for before crash recovery set the screen up again.
+    Epoch m_visit;
 };

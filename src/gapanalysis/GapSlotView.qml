@@ -46,6 +46,8 @@ PanelItem {
             rightPadding: 2
             horizontalAlignment: TextInput.AlignHCenter
             inputMethodHints: Qt.ImhDigitsOnly
+            // A teacher's 12.25, or a long typed number, still fits.
+            font.pixelSize: text.length > 4 ? Theme.denseSize : Theme.bodySize
 
             Accessible.name: root.modelData.objective.text
         }

@@ -28,7 +28,7 @@ void OpenGapAnalysis::open(const QString &id, const GapReport &report)
 
 void OpenGapAnalysis::park()
 {
-    ++m_timesParked;
+    m_shown.advance();
     for (Popup *panel : findChildren<Popup *>(Qt::FindDirectChildrenOnly)) {
         tweener().stop(*panel);
         panel->park();
@@ -100,12 +100,9 @@ void OpenGapAnalysis::saverecordgapanalysis()
               {"yeargroup", user().yeargroup},
               {"gapnumber", gapanalysisnumber}};
     post("/gapoverviewsave2.php", form.addNumbered("dataid", scores))
-        .onAccepted([this, timesParked = m_timesParked] {
-            if (timesParked == m_timesParked)
-                emit saved();
-        })
-        .onFailure([this] {
+        .onAccepted(m_shown.guard([this] { emit saved(); }))
+        .onFailure(m_shown.guard([this] {
             reportFailure(
                 ErrorPanel::General, [this] { bringOverviewIn(); }, Side::Left);
-        });
+        }));
 }

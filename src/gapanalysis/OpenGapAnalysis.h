@@ -2,6 +2,7 @@
 
 #include "GapOverview.h"
 #include "GapReadingPanels.h"
+#include "app/Epoch.h"
 #include "app/Presenter.h"
 
 /// The analysis that the student is working on, from its report's arrival until its scores are saved. The
@@ -42,6 +43,6 @@ private:
     /// The id changes only together with the report, so that scores are never saved to another analysis.
     QString gapanalysisnumber;
     GapReport m_report;
-    /// Lets a save that is accepted late see that the screen has been set up again meanwhile.
-    int m_timesParked = 0;
+    /// Disowns a save that is answered after crash recovery has put the panels away.
+    Epoch m_shown;
 };

@@ -48,16 +48,24 @@ TEST_F(GapListTest, AReportThatFailsToLoadGivesTheListBack)
     EXPECT_EQ(app.text("title"), "Mock: 1/4");
 }
 
-TEST_F(GapListTest, AReplyWithNoListOpensNothingAndAnEmptyOneLeavesNothingOfTheLastReport)
+TEST_F(GapListTest, AReplyWithNoListOpensNothingAndAShortOneLeavesNothingOfTheLastReport)
 {
     listOf(1);
     open(ScriptedReport(40));
     save();
 
-    service.expect(ReportPath, refused());
+    for (const HttpResult &unusable :
+         {refused(), HttpResult{"<html><body>Service unavailable</body></html>"}}) {
+        service.expect(ReportPath, unusable);
+        app.tap("openforum");
+        EXPECT_FALSE(app.shows("gapanalysisoverview"));
+        app.tap("crashed");
+    }
+
+    service.expect(ReportPath, listReply(QStringList(100000, "9")));
     app.tap("openforum");
-    EXPECT_FALSE(app.shows("gapanalysisoverview"));
-    app.tap("crashed");
+    EXPECT_EQ(app.text("title"), "9: 576/576");
+    EXPECT_EQ(save().at("dataid64"), "9");
 
     service.expect(ReportPath, listReply({""}));
     app.tap("openforum");
@@ -101,6 +109,14 @@ TEST_F(GapListTest, RepliesFromBeforeRecoveryAreDropped)
     service.release(SavePath, accepted());
     app.settle();
     EXPECT_TRUE(app.isDimmed()) << "The second opening is not closed by the first one's save";
+
+    service.hold(SavePath);
+    app.tap("savesubjectprofile");
+    app.tap("crashed");
+    service.release(SavePath, networkFailure());
+    app.settle();
+    EXPECT_FALSE(app.shows("errorconnectionmessage")) << "Nor does a failure offer to bring it back";
+    EXPECT_TRUE(app.canTap("importantdate1.openforum"));
 }
 
 } // namespace

@@ -19,17 +19,10 @@ TEST_F(GapScoresTest, ShowsEachScoreWithItsBand)
         int band;
     };
     const std::vector<Case> cases{
-        {"3", "4", "3", 4},
-        {"07", "10", "7", 3},
-        {"2", "4", "2", 3},
-        {"1", "4", "1", 2},
-        {"3", "0", "3", 4},
-        {"", "0", "0", 2},
-        {"7.50", "10", "7.5", 4},
-        {"7a", "10", "NaN", 2},
-        {"-1", "0", "-1", 2},
-        {"100", "100", "100", 4},
-        {"1000000", "1", "1000000", 4},
+        {"3", "4", "3", 4},       {"07", "10", "7", 3},         {"2", "4", "2", 3},
+        {"1", "4", "1", 2},       {"3", "0", "3", 4},           {"", "0", "0", 2},
+        {"7.50", "10", "7.5", 4}, {"7a", "10", "NaN", 2},       {"-1", "0", "-1", 2},
+        {"100", "100", "100", 4}, {"100000", "1", "100000", 4}, {"12.25", "20", "12.25", 3},
     };
     ScriptedReport report(int(cases.size()));
     for (int question = 0; const Case &one : cases) {
@@ -50,7 +43,7 @@ TEST_F(GapScoresTest, ShowsEachScoreWithItsBand)
         EXPECT_EQ(app.look(slot + "dataskill"), one.band);
         EXPECT_EQ(app.shows(slot + "ff"), question == 1);
     }
-    EXPECT_EQ(app.text("title"), report.positions[263] + ": NaN/143.5");
+    EXPECT_EQ(app.text("title"), report.positions[263] + ": NaN/163.5");
 }
 
 TEST_F(GapScoresTest, OffersASecondPageOnlyForMoreThan32Questions)
