@@ -75,6 +75,7 @@ TEST_F(HomeworkTest, PagesThroughTheListAndFadesBackToTheSubjects)
 
     arriveAt(Frame::HomeworkList);
     EXPECT_TRUE(app.canTap("homeworkback") && app.canTap("addtolist"));
+    EXPECT_EQ(app.find("homeworkback")->opacity(), 1) << "The way out faded it";
 }
 
 TEST_F(HomeworkTest, ATickEndsUpShowingWhatTheServiceHolds)
