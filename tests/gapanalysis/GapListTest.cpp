@@ -8,7 +8,7 @@ const Fields InMaths{{"userid", "7"}, {"subject", "MATHS"}, {"yeargroup", "10"}}
 
 TEST_F(GapListTest, OpensARowOfALaterPageAndComesBackToItWithoutReloading)
 {
-    listOf(9);
+    listOf(17);
     app.tap("forwardbutton");
     EXPECT_EQ(service.last(ListPath), withPositions(InMaths, "datenumber", 9, 8));
     EXPECT_EQ(app.text("importantdate1.importantcreator"), "Created by: Mr Hughes");
@@ -17,6 +17,7 @@ TEST_F(GapListTest, OpensARowOfALaterPageAndComesBackToItWithoutReloading)
     EXPECT_EQ(service.last(ReportPath),
               (Fields{{"gapnumber", "509"}, {"studentid", "7"}, {"subject", "MATHS"}, {"yeargroup", "10"}}));
     EXPECT_FALSE(app.canTap("dateback"));
+    EXPECT_FALSE(app.canTap("forwardbutton"));
 
     Fields expected = InMaths;
     expected["gapnumber"] = "509";

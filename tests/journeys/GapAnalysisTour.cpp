@@ -32,6 +32,7 @@ TEST_F(Journey, ScoresCorrectedOnBothPagesOfAGapAnalysisAreThereAfterARestart)
     app->tap("savesubjectprofile");
     EXPECT_FALSE(app->isDimmed());
 
+    service.restart();
     app.restart();
     openMockExam();
     EXPECT_EQ(app->text("data2.datavalue"), "0");
