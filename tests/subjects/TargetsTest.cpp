@@ -18,9 +18,10 @@ struct TargetsTest : ScreenTest
     {}
 
     /// Target 1 is long and set by a teacher; target 2 is achieved.
-    void openWith(int total)
+    void openWith(int targets)
     {
-        service.allow("/targetspeedy.php", [total](const Fields &asked) {
+        total = targets;
+        service.allow("/targetspeedy.php", [this](const Fields &asked) {
             QStringList rows, setBy, achieved;
             for (int row = 0; row < 5; ++row) {
                 const int position = asked.at("targetnumber1").toInt() + row;
@@ -35,6 +36,8 @@ struct TargetsTest : ScreenTest
         });
         arriveAt(Frame::TargetHome);
     }
+
+    int total = 0;
 };
 
 TEST_F(TargetsTest, PagesThroughTheList)
@@ -50,6 +53,13 @@ TEST_F(TargetsTest, PagesThroughTheList)
     EXPECT_EQ(app.text("targetpage"), "Screen 2");
     EXPECT_FALSE(app.shows("smarttarget2"));
     EXPECT_FALSE(app.shows("forwardbutton2"));
+
+    app.tap("crashed");
+    total = 5;
+    app.tap("forwardbutton2");
+    EXPECT_FALSE(app.shows("smarttarget1") || app.shows("forwardbutton2"));
+    EXPECT_FALSE(app.shows("emptyNotice")) << "The list has targets, on page 1";
+    total = 6;
 
     app.tapAndFreeze("back2");
     app.advance(1600ms);
