@@ -71,21 +71,56 @@ void tourSharedMaps(StudentApp &app)
     }
 }
 
-/// Draws on a photo, saves twice under one name, and leaves the new map last in the student's own.
+void choosePen(StudentApp &app, const QString &option)
+{
+    app->tap("thickness");
+    app->tap("penoptions." + option);
+}
+
+/// Reaches for each of the board's tools once, in the lower part of the paper, and leaves the thin black pen.
+void useEveryTool(StudentApp &app)
+{
+    app->tap("paperchange");
+    app->tap("pallettebutton");
+    app->tap("pallette.colorRed");
+    app->drag({{60, 520}, {380, 560}});
+    choosePen(app, "line6");
+    app->drag({{60, 600}, {380, 600}});
+    choosePen(app, "buttonrub");
+    app->drag({{200, 500}, {200, 620}});
+    app->tap("cleargraphics");
+    app->tap("pen1");
+    app->drag({{60, 640}, {380, 700}});
+    app->tap("pen2");
+    choosePen(app, "textbutton");
+    app->press({100, 680});
+    app->release({100, 680});
+    app->typeKeys("Key facts");
+    app->tap("revealruler");
+    app->tap("revealprotractor");
+    app->tap("compassreveal");
+    app->tap("pallettebutton");
+    app->tap("pallette.colorBlack");
+    choosePen(app, "line0");
+}
+
+/// Draws on a photo with every tool, saves twice under one name, and leaves the new map last in the
+/// student's own.
 void drawAndSave(StudentApp &app, const QString &title)
 {
     app->tap("revisionmenu.addmindmap");
     app->tap("addtolist");
     app.device.photoLibrary.offer(photo());
     app->tap("cameraroll");
-    app->drag({{60, 200}, {200, 220}, {380, 200}});
+    useEveryTool(app);
+    app->drag({{60, 160}, {200, 170}, {380, 160}});
     app->tap("savepicture.savepicture");
     app->type("mindmapsavemessage.titletext", title);
     app->savePicture("mind-map-title");
     app->tap("mindmapsavemessage.yesbutton");
     EXPECT_TRUE(app->canTap("savepicture.savepicture"));
 
-    app->drag({{60, 260}, {380, 260}});
+    app->drag({{60, 200}, {380, 200}});
     app->tap("savepicture.savepicture");
     EXPECT_FALSE(app->shows("mindmapsavemessage"));
     app->savePicture("mind-map-saved");
@@ -134,9 +169,9 @@ TEST_F(Journey, AMindMapSavedTwiceUnderOneNameIsThereAfterARestart)
         }
         return false;
     };
-    EXPECT_TRUE(inked(200, 100)) << "The first stroke";
-    EXPECT_TRUE(inked(200, 140)) << "The stroke of the second save";
-    EXPECT_FALSE(inked(200, 30)) << "The paper";
+    EXPECT_TRUE(inked(200, 50)) << "The first stroke";
+    EXPECT_TRUE(inked(200, 80)) << "The stroke of the second save";
+    EXPECT_FALSE(inked(200, 20)) << "The paper";
 }
 
 } // namespace

@@ -29,8 +29,11 @@ struct MindMapsTest : RevisionTest
     void serve(const QByteArray &collection, const QString &count)
     {
         service.allow("/mindmaptotal" + collection + ".php", statusReply(count));
-        service.allow("/mindmapname" + collection + ".php",
-                      [](const Fields &asked) { return statusReply("Map " + asked.at("mindmapnumber")); });
+        service.allow("/mindmapname" + collection + ".php", [](const Fields &asked) {
+            const QString number = asked.at("mindmapnumber");
+            return statusReply(number == "3" ? "Map 3 and every angle fact that the exam asks for"
+                                             : "Map " + number);
+        });
         service.allow("/mindmapfilename" + collection + ".php", [](const Fields &asked) {
             return statusReply("maps/map " + asked.at("mindmapnumber"));
         });
