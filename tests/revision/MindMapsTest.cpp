@@ -144,6 +144,17 @@ TEST_F(MindMapsTest, ViewsAStoredMapAloneAndReportsItOncePerOpening)
     app.tap("mindmap1.editmindmap");
     EXPECT_TRUE(app.canTap("reportmindmap.reportmap"));
     EXPECT_TRUE(isNear(app.grab().pixel(240, 400), QColor(Qt::darkCyan).rgb()));
+
+    // Recovery brings the list back; back then leaves the viewer once more, and ends on the list again.
+    app.tap("crashed");
+    EXPECT_TRUE(boardIsParked());
+    EXPECT_EQ(app.stage().world.alpha(), 1);
+    app.tap("revisionback");
+    EXPECT_TRUE(app.canTap("mindmap1.editmindmap"));
+    EXPECT_EQ(app.text("mindmappage"), "2");
+    app.tap("revisionback");
+    app.tap("revisionback");
+    EXPECT_TRUE(app.canTap("revisemindmapglobal"));
 }
 
 TEST_F(MindMapsTest, DeletesByPositionAndShowsTheFirstPageAgain)
