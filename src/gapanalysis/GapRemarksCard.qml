@@ -25,6 +25,10 @@ GapCard {
             font.weight: Font.DemiBold
         }
     }
+    Caption {
+        text: qsTr("Your teacher has written nothing here.")
+        visible: root.remarks.every(remark => remark.text === "")
+    }
     Repeater {
         model: root.remarks
 

@@ -74,6 +74,9 @@ TEST_F(GapListTest, AReplyWithNoListOpensNothingAndAShortOneLeavesNothingOfTheLa
     EXPECT_EQ(app.text("title"), ": 0/0");
     EXPECT_FALSE(app.shows("data1"));
     EXPECT_TRUE(app.shows("gapanalysisoverview.emptyNotice"));
+    app.tap("viewreport");
+    app.savePicture("gap-written-report-empty");
+    app.tap("submitdate");
     EXPECT_EQ(save().at("dataid40"), "0");
 }
 
