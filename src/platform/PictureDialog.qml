@@ -5,11 +5,11 @@ Item {
     id: root
 
     required property var prompt
-    required property Window appWindow
+    required property Item host
     required property url folder
     required property string patterns
 
-    parent: appWindow.contentItem
+    parent: host
 
     Component.onCompleted: dialog.open()
 

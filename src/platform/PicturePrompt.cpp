@@ -34,7 +34,7 @@ void PicturePrompt::open(const QString &qmlFile, QVariantMap properties, Picture
     // Owned by the art, so that a dialog still open when the app ends goes before the engine does.
     auto *prompt = new PicturePrompt(window->rootObject(), std::move(completion));
     properties["prompt"] = QVariant::fromValue(prompt);
-    properties["appWindow"] = QVariant::fromValue(window);
+    properties["host"] = QVariant::fromValue(window->contentItem());
 
     QQmlComponent component(window->engine(), QUrl("qrc:/platform/" + qmlFile));
     QObject *const dialog = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;

@@ -7,7 +7,8 @@
 #include <QVariantMap>
 
 /// A dialog that asks for a picture. Its QML, and with it the Qt modules that it imports, is loaded only
-/// when it opens. The QML is given `appWindow`, and `prompt` to report on how it ended.
+/// when it opens. The QML is given `host`, the item that fills the app's window, and `prompt` to report on
+/// how it ended.
 class PicturePrompt : public QObject
 {
     Q_OBJECT

@@ -7,10 +7,10 @@ Page {
     id: root
 
     required property var prompt
-    required property Window appWindow
+    required property Item host
     required property string file
 
-    parent: appWindow.contentItem
+    parent: host
     anchors.fill: parent
     visible: devices.videoInputs.length > 0
 
