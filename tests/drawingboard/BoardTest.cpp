@@ -1,5 +1,7 @@
 #include "BoardTest.h"
 
+#include <QTest>
+
 BoardHost::BoardHost(AppStage &stage)
     : Screen(stage, Frame::RevisionHome, "Tests/BoardHostView.qml")
 {}
@@ -19,11 +21,22 @@ BoardTest::BoardTest()
     arriveAt(Frame::RevisionHome);
 }
 
+void BoardTest::usePointer(AppDriver::Pointer pointer)
+{
+    m_pointer = pointer;
+    app.usePointer(pointer);
+}
+
 void BoardTest::draw(QList<QPointF> points)
 {
-    for (QPointF &point : points)
-        point += Origin;
-    app.drag(points);
+    app.press(points.first() + Origin);
+    for (const QPointF point : points.mid(1)) {
+        app.moveTo(point + Origin);
+        // Qt Quick holds a finger's moves back until a frame is due, and then hands on only the last.
+        if (m_pointer == AppDriver::Pointer::Finger)
+            QTest::qWait(20);
+    }
+    app.release(points.last() + Origin);
 }
 
 void BoardTest::dragHandle(const QString &handle, QList<QPointF> points)

@@ -27,11 +27,13 @@ protected:
     static constexpr QRgb Black = 0xFF000000;
     static constexpr QRgb Red = 0xFFFF0000;
     static constexpr QRgb Blue = 0xFF0000FF;
+    static constexpr QRgb Yellow = 0xFFFFFF00;
 
     BoardTest();
 
     DrawingBoard &board() { return app.stage().screens().first().value<BoardHost *>()->img_mc; }
 
+    void usePointer(AppDriver::Pointer pointer);
     void draw(QList<QPointF> points);
     void dragHandle(const QString &handle, QList<QPointF> points);
     QPointF placeOf(const QString &handle) { return app.centre(handle) - Origin; }
@@ -45,4 +47,7 @@ protected:
     /// The rectangle around all that is not white in the saved picture.
     QRect inked() { return inkedIn(board().picture()); }
     static QRect inkedIn(const QImage &picture);
+
+private:
+    AppDriver::Pointer m_pointer = AppDriver::Pointer::Mouse;
 };
