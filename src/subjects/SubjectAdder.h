@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SubjectList.h"
+#include "app/Epoch.h"
 #include "toolkit/TextField.h"
 
 class NewSubjectForm : public Panel
@@ -28,6 +29,8 @@ public:
     SubjectAdder(Presenter *parent, const QString &name, SubjectList &list);
 
     void addsubjectbuttonpress();
+    /// For recovery, which puts the form away: an answer that comes later must not bring it back over the list.
+    void stopWaiting() { m_waiting.advance(); }
 
     CONTROL(NewSubjectForm, addnewsubject, Place::Parked)
 
@@ -36,4 +39,5 @@ private:
     Tween &closeForm();
 
     SubjectList &m_list;
+    Epoch m_waiting;
 };

@@ -34,7 +34,8 @@ void SubjectEditor::savesubjectbuttonpress()
 
     overlay().spin();
     m_list.fadeArrowsOut();
-    postChange().onAccepted([this] { closeForm().then([this] { m_list.subjectlistloadall(); }); });
+    postChange().onAccepted(
+        m_waiting.guard([this] { closeForm().then([this] { m_list.subjectlistloadall(); }); }));
 }
 
 Request SubjectEditor::postChange()

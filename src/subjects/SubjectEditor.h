@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SubjectList.h"
+#include "app/Epoch.h"
 #include "toolkit/Confirmation.h"
 #include "toolkit/TextField.h"
 
@@ -42,6 +43,8 @@ public:
 
     void editingsubject(const SubjectRow &row);
     void deletingsubject(const SubjectRow &row);
+    /// For recovery, which puts the form away: an answer that comes later must not bring it back over the list.
+    void stopWaiting() { m_waiting.advance(); }
 
     CONTROL(SubjectForm, editsubject)
     CONTROL(SubjectDeletion, deletemessage)
@@ -55,4 +58,5 @@ private:
     SubjectList &m_list;
     QString subjectforedit;
     QString classforedit;
+    Epoch m_waiting;
 };

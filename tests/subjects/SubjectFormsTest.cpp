@@ -161,4 +161,23 @@ TEST_F(SubjectFormsTest, DeletingAsksFirstAndReturnsToPageOne)
     expectListUsable();
 }
 
+TEST_F(SubjectFormsTest, AnAnswerAfterRecoveryLeavesTheFormsAway)
+{
+    const std::tuple<QByteArray, QString, Fields, QString> saves[] = {
+        {"/addsubject.php", "addsubject", {{"subjectadd", "ART"}, {"classadd", "10A"}}, "subjectsubmit"},
+        {"/editsubjectsave.php", "subject2.editsubject", {{"classedit", "10A"}}, "savesubject"},
+    };
+    for (const auto &[endpoint, opener, typed, button] : saves) {
+        service.hold(endpoint);
+        save(opener, typed, button);
+        app.tap("crashed");
+        service.release(endpoint, accepted());
+        app.advance(500ms);
+        EXPECT_FALSE(app.shows("addnewsubject")) << endpoint.constData();
+        EXPECT_FALSE(app.shows("editsubject.savesubject")) << endpoint.constData();
+        app.settle();
+        expectListUsable();
+    }
+}
+
 } // namespace
