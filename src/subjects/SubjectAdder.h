@@ -29,7 +29,7 @@ public:
     SubjectAdder(Presenter *parent, const QString &name, SubjectList &list);
 
     void addsubjectbuttonpress();
-    /// For recovery, which puts the form away: an answer that comes later must not bring it back over the list.
+    /// For recovery, which puts the form away: a later answer must not bring it back over the list.
     void stopWaiting() { m_waiting.advance(); }
 
     CONTROL(NewSubjectForm, addnewsubject, Place::Parked)

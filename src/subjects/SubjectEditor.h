@@ -43,7 +43,7 @@ public:
 
     void editingsubject(const SubjectRow &row);
     void deletingsubject(const SubjectRow &row);
-    /// For recovery, which puts the form away: an answer that comes later must not bring it back over the list.
+    /// For recovery, which puts the form away: a later answer must not bring it back over the list.
     void stopWaiting() { m_waiting.advance(); }
 
     CONTROL(SubjectForm, editsubject)
