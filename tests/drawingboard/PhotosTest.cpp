@@ -24,16 +24,16 @@ QImage twoColours(QSize size)
     return picture;
 }
 
-/// A JPEG that says that it is to be shown turned a quarter clockwise.
+/// A JPEG that says that it is to be shown turned a quarter anticlockwise.
 QByteArray turnedJpeg(const QImage &picture)
 {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPEG", 100);
-    // Exif with one entry, orientation 6.
+    // Exif with one entry, orientation 8.
     const QByteArray exif =
-        QByteArray("Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
+        QByteArray("Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x08\0\0\0\0\0\0", 32);
     QByteArray segment("\xFF\xE1");
     segment.append(char(0)).append(char(exif.size() + 2)).append(exif);
     return jpeg.insert(2, segment);
@@ -174,15 +174,16 @@ TEST_F(PhotosTest, ABrokenOrEnormousPictureIsAGalleryError)
 
 TEST_F(PhotosTest, APhotoIsTurnedAsItsFileSays)
 {
-    // Stored wide, red on the left; shown tall, red at the top.
+    // Stored wide, red on the left; shown tall, red at the bottom. Taken as wide, it would be turned the
+    // other way.
     chooseFile(turnedJpeg(twoColours({400, 200})));
     EXPECT_EQ(inked(), QRect(25, 0, 430, 666) & QRect(0, 0, 430, 666));
     const QRgb top = colourAt(240, 200);
-    EXPECT_GT(qRed(top), 200);
-    EXPECT_LT(qBlue(top), 60);
+    EXPECT_GT(qBlue(top), 200);
+    EXPECT_LT(qRed(top), 60);
     const QRgb bottom = colourAt(240, 500);
-    EXPECT_GT(qBlue(bottom), 200);
-    EXPECT_LT(qRed(bottom), 60);
+    EXPECT_GT(qRed(bottom), 200);
+    EXPECT_LT(qBlue(bottom), 60);
 }
 
 TEST_F(PhotosTest, TheCameraPlacesItsPhoto)
