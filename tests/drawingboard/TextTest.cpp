@@ -119,6 +119,7 @@ TEST_F(TextTest, ToolsEndAnEntryWithoutOpeningAnotherAndTextModeStays)
 
     // With the palette open nothing happens; a colour gives taps back to the text.
     app.tap("pallettebutton");
+    app.savePicture("board-palette-open");
     draw({{200, 200}});
     EXPECT_FALSE(app.shows("textentry"));
     app.tap("pallette.colorGreen");
@@ -133,6 +134,7 @@ TEST_F(TextTest, ToolsEndAnEntryWithoutOpeningAnotherAndTextModeStays)
 
     // While the pen options are open the board draws; a pen ends text mode.
     app.tap("thickness");
+    app.savePicture("board-pens-open");
     draw({{20, 640}, {100, 640}});
     EXPECT_EQ(colourAt(60, 640), 0xFF00FF00);
     app.tap("penoptions.line0");
