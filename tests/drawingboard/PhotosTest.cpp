@@ -159,6 +159,19 @@ TEST_F(PhotosTest, AStartedPickRemovesThePhotoAndACancelLeavesItSo)
     EXPECT_EQ(message(), "") << "the camera says nothing";
 }
 
+TEST_F(PhotosTest, APhotoThatComesAfterANewDrawingHasStartedIsDropped)
+{
+    for (const QString button : {"cameraroll", "camerabutton"}) {
+        device.photoLibrary.offer(twoColours({400, 800}));
+        device.camera.offer(twoColours({400, 800}));
+        app.tapAndFreeze(button);
+        board().startNewDrawing();
+        app.settle();
+        EXPECT_EQ(inked(), QRect()) << button;
+        EXPECT_FALSE(app.shows("clearcamera")) << button;
+    }
+}
+
 TEST_F(PhotosTest, ABrokenOrEnormousPictureIsAGalleryError)
 {
     for (const QByteArray &contents : {QByteArray("not a picture"), enormousBmp()}) {
