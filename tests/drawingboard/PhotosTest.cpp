@@ -328,3 +328,18 @@ TEST_F(PhotosTest, WithoutACameraTheSystemCameraEndsInAnError)
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->kind, PictureOutcome::Kind::Error);
 }
+
+TEST_F(PhotosTest, ThePicturesFolderIsBrowsedInTheSystemDialog)
+{
+    QTemporaryDir home;
+    FolderPhotoLibrary library(home.path());
+    std::optional<PictureOutcome> outcome;
+    library.browse([&](const PictureOutcome &ended) { outcome = ended; });
+    app.settle();
+    app.savePicture("board-photo-dialog");
+    EXPECT_FALSE(outcome);
+    app.pressKey(Qt::Key_Escape);
+    app.settle();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->kind, PictureOutcome::Kind::Cancelled);
+}
