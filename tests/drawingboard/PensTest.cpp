@@ -244,3 +244,24 @@ TEST_F(BoardTest, AStoredPictureShowsAloneAndTakesNothing)
     draw({{50, 50}, {200, 50}});
     EXPECT_EQ(inked(), QRect(49, 49, 152, 3));
 }
+
+TEST_F(BoardTest, RecoveryGivesAFreshBoard)
+{
+    device.photoLibrary.offer(QImage(400, 800, QImage::Format_RGB32));
+    app.tap("cameraroll");
+    app.tap("revealprotractor");
+    app.tap("paperchange");
+    chooseColour("colorRed");
+    choosePen("textbutton");
+    draw({{200, 200}});
+    app.typeKeys("Lost");
+
+    app.tap("crashed");
+    EXPECT_FALSE(app.shows("textentry"));
+    EXPECT_FALSE(app.shows("protractor"));
+    EXPECT_FALSE(app.shows("clearcamera"));
+    EXPECT_EQ(inked(), QRect());
+    draw({{50, 50}, {200, 50}});
+    EXPECT_EQ(inked(), QRect(49, 49, 152, 3));
+    EXPECT_EQ(colourAt(100, 50), Black);
+}
