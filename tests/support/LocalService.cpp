@@ -16,9 +16,11 @@ LocalService::~LocalService()
     kill();
 }
 
-void LocalService::restart()
+void LocalService::restart(const std::function<void()> &whileDown)
 {
     kill();
+    if (whileDown)
+        whileDown();
     start();
 }
 

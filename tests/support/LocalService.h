@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
+
 /// The real planner-service, running on a fresh copy of the sample school.
 class LocalService
 {
@@ -17,8 +19,8 @@ public:
     LocalService();
     ~LocalService();
 
-    /// Kills the service, then starts it again on the same data and port.
-    void restart();
+    /// Kills the service, runs the steps while it is down, then starts it again on the same data and port.
+    void restart(const std::function<void()> &whileDown = {});
 
     QString folder() const { return m_folder.path(); }
     ServerBase base() const;
