@@ -13,6 +13,16 @@ bool isPaintedLike(StudentApp &app, const QString &cell, const QString &entry)
     return colourAt(app, app->centre(cell)) == colourAt(app, app->centre(entry) - QPointF(0, 13));
 }
 
+/// Taps the save button while the service is down, and takes the connection error away.
+void saveWhileTheServiceIsDown(LocalService &service, StudentApp &app, const QString &saveButton)
+{
+    service.restart([&] {
+        app->tap(saveButton);
+        EXPECT_TRUE(app->shows("errorconnectionmessage"));
+        app->tap("errorconnectionmessage.okbutton");
+    });
+}
+
 void tourSchedule(StudentApp &app)
 {
     app->tap("revisionschedule");
@@ -54,6 +64,12 @@ TEST_F(Journey, AllFourWeeksOfTheScheduleAreThereAfterARestart)
         app->drag({app->centre("point2"), app->centre("point2b")});
         app->tap("saveprofile");
     }
+    app->tap("revsub5");
+    app->tap("point3");
+    saveWhileTheServiceIsDown(service, app, "saveprofile");
+    EXPECT_TRUE(isPaintedLike(app, "point3", "revsub5")) << "A failed save keeps the paint on show";
+    app->tap("saveprofile");
+    EXPECT_FALSE(app->isDimmed());
 
     app.restart();
     app.signIn();
@@ -64,6 +80,7 @@ TEST_F(Journey, AllFourWeeksOfTheScheduleAreThereAfterARestart)
         EXPECT_TRUE(isPaintedLike(app, "point2b", "revsub" + week)) << week;
         EXPECT_TRUE(isPaintedLike(app, "point2c", "revsub16")) << week;
     }
+    EXPECT_TRUE(isPaintedLike(app, "point3", "revsub5"));
 }
 
 TEST_F(Journey, BothWeeksOfTheTimetableAndItsSettingsAreThereAfterARestart)
@@ -84,11 +101,15 @@ TEST_F(Journey, BothWeeksOfTheTimetableAndItsSettingsAreThereAfterARestart)
         app->tap("colour16");
         app->tap("timetablemagnify.yesbutton");
     }
+    saveWhileTheServiceIsDown(service, app, "savesubjectprofile");
+    EXPECT_EQ(app->text("period1.periodsun.room"), "HALL2") << "A failed save keeps the lessons";
     app->tap("savesubjectprofile");
+    EXPECT_FALSE(app->isDimmed());
 
     app.restart();
     app.signIn();
     app->tap("importantdates");
+    EXPECT_TRUE(app->shows("period6.periodmon") && app->shows("period1.periodsun"));
     for (const auto &[week, filled] : {std::pair<QString, QString>{"1", "MATH"}, {"2", "ENGL"}}) {
         app->tap("weekclip" + week);
         EXPECT_EQ(app->text("period6.periodmon.subjectname"), filled);
