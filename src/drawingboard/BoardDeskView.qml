@@ -42,6 +42,7 @@ Item {
         Item {
             objectName: root.instruments.protractor.objectName
             anchors.fill: parent
+            z: root.instruments.protractor.level
             visible: root.instruments.protractor.visible
             enabled: root.instruments.takesTaps
 
@@ -52,6 +53,7 @@ Item {
         Item {
             objectName: root.instruments.ruler.objectName
             anchors.fill: parent
+            z: root.instruments.ruler.level
             visible: root.instruments.ruler.visible
             enabled: root.instruments.takesTaps
 
@@ -61,6 +63,7 @@ Item {
         Item {
             objectName: root.instruments.compass.objectName
             anchors.fill: parent
+            z: root.instruments.compass.level
             visible: root.instruments.compass.visible
             enabled: root.instruments.takesTaps
 

@@ -6,11 +6,16 @@ BoardInstruments::BoardInstruments(QObject *parent, const QString &name)
     add(protractor, revealprotractor);
     add(ruler, revealruler);
     add(compass, compassreveal);
+    stack(m_usualOrder);
+
+    for (Instrument *flat : std::initializer_list<Instrument *>{&protractor, &ruler})
+        connect(flat, &Instrument::shown, this, [this, flat] { raise(*flat); });
+    connect(&compass, &Instrument::dragged, this, [this] { raise(compass); });
 }
 
 void BoardInstruments::add(Instrument &instrument, Button &reveal)
 {
-    m_bottomToTop.push_back(&instrument);
+    m_usualOrder.push_back(&instrument);
     connect(&instrument, &Instrument::changed, this, &BoardInstruments::changed);
     connect(&instrument, &Instrument::used, this, &BoardInstruments::used);
     reveal.arm([this, &instrument] {
@@ -21,12 +26,42 @@ void BoardInstruments::add(Instrument &instrument, Button &reveal)
 
 void BoardInstruments::putAway()
 {
-    for (Instrument *instrument : m_bottomToTop)
+    for (Instrument *instrument : m_usualOrder)
         instrument->putAway();
+    restack();
+}
+
+void BoardInstruments::raise(Instrument &instrument)
+{
+    std::vector<Instrument *> bottomToTop = m_bottomToTop;
+    std::erase(bottomToTop, &instrument);
+    bottomToTop.push_back(&instrument);
+    stack(bottomToTop);
+}
+
+void BoardInstruments::stack(const std::vector<Instrument *> &bottomToTop)
+{
+    if (bottomToTop == m_bottomToTop)
+        return;
+    m_bottomToTop = bottomToTop;
+    QRectF area;
+    for (int level = 0; level < int(bottomToTop.size()); ++level) {
+        bottomToTop[level]->setLevel(level);
+        area |= bottomToTop[level]->paintedArea();
+    }
+    emit changed(area);
 }
 
 void BoardInstruments::paint(QPainter &painter) const
 {
     for (const Instrument *instrument : m_bottomToTop)
         instrument->paint(painter);
+}
+
+void BoardInstruments::paintWithHandles(QPainter &painter) const
+{
+    for (const Instrument *instrument : m_bottomToTop) {
+        instrument->paint(painter);
+        instrument->paintHandles(painter);
+    }
 }

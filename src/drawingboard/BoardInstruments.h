@@ -4,7 +4,9 @@
 #include "FlatInstruments.h"
 #include "toolkit/Button.h"
 
-/// The three instruments and the buttons that bring them out.
+/// The three instruments and the buttons that bring them out. A ruler or protractor that is brought out
+/// comes on top of the others, and the compass does while it is worked; whatever the student draws next
+/// puts them back in their usual order, the protractor lowest and the compass highest.
 class BoardInstruments : public Element
 {
     Q_OBJECT
@@ -15,7 +17,13 @@ public:
     BoardInstruments(QObject *parent, const QString &name);
 
     void putAway();
+    /// Back to the usual order.
+    void restack() { stack(m_usualOrder); }
+
+    /// As they are in a saved picture.
     void paint(QPainter &painter) const;
+    /// As the board on the screen shows them, each with its handles.
+    void paintWithHandles(QPainter &painter) const;
 
     CONTROL(Protractor, protractor)
     CONTROL(Ruler, ruler)
@@ -31,6 +39,9 @@ signals:
 
 private:
     void add(Instrument &instrument, Button &reveal);
+    void raise(Instrument &instrument);
+    void stack(const std::vector<Instrument *> &bottomToTop);
 
+    std::vector<Instrument *> m_usualOrder;
     std::vector<Instrument *> m_bottomToTop;
 };

@@ -120,6 +120,8 @@ void BoardPhotoTools::setPhoto(const QImage &photo)
 {
     container.setPhoto(photo);
     clearcamera.setVisible(!photo.isNull());
+    if (!photo.isNull())
+        emit placed();
 }
 
 void BoardPhotoTools::report(const QString &message)

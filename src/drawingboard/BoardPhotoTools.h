@@ -50,6 +50,8 @@ public:
 signals:
     /// One of the buttons has been tapped.
     void used();
+    /// A photo has been put on the board.
+    void placed();
 
 private:
     void arm(Button &button, void (BoardPhotoTools::*handler)());

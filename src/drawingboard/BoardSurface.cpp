@@ -11,7 +11,8 @@ BoardSurface::BoardSurface(QQuickItem *parent)
     })
     , m_finished(
           [this](QPainter &painter, const QRectF &area) { m_board->drawing.paintFinished(painter, area); })
-    , m_instruments([this](QPainter &painter, const QRectF &) { m_board->instruments.paint(painter); })
+    , m_instruments(
+          [this](QPainter &painter, const QRectF &) { m_board->instruments.paintWithHandles(painter); })
     , m_liveStroke([this](QPainter &painter, const QRectF &) {
         if (const auto &stroke = m_board->drawing.liveStroke())
             stroke->paintOpaque(painter);

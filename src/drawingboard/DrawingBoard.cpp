@@ -18,6 +18,10 @@ DrawingBoard::DrawingBoard(QObject *parent, const QString &name, Tweener &tweene
     connect(&compass, &Compass::arcReached, &drawing, &Drawing::drawLine);
     connect(&compass, &Compass::arcEnded, &drawing, &Drawing::stopDrawing);
 
+    // Whatever is drawn or placed last puts the instruments back in their usual order over it.
+    connect(&drawing, &Drawing::added, &instruments, &BoardInstruments::restack);
+    connect(&photos, &BoardPhotoTools::placed, &instruments, &BoardInstruments::restack);
+
     armTools();
     clear();
 }

@@ -49,7 +49,8 @@ public:
     void setDrawingOn(bool on);
 
     /// The paper and all that is on it, opaque, 430 by 666 whatever the window, even with no window. A point
-    /// of the board is the same point of the picture. Instruments on show are in it; tools and panels never.
+    /// of the board is the same point of the picture. Instruments on show are in it, without their handles;
+    /// tools and panels never.
     QImage picture() const;
 
     /// What lies under the drawing, in the board's own units.

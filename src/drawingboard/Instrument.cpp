@@ -24,6 +24,7 @@ void Instrument::toggle()
     show();
     takeStartingPlace();
     update();
+    emit shown();
 }
 
 void Instrument::putAway()
@@ -39,6 +40,7 @@ void Instrument::addTurningHandle(DragControl &handle, const QString &icon, cons
     connect(&handle, &DragControl::moved, this, [this, step](QPointF pointer) {
         step(pointer);
         update();
+        emit dragged();
     });
 }
 
@@ -60,10 +62,14 @@ void Instrument::paint(QPainter &painter) const
 {
     if (!isVisible())
         return;
-    {
-        const BoardLook::PainterScope scope(painter);
-        paintBody(painter);
-    }
+    const BoardLook::PainterScope scope(painter);
+    paintBody(painter);
+}
+
+void Instrument::paintHandles(QPainter &painter) const
+{
+    if (!isVisible())
+        return;
     const BoardLook::PainterScope scope(painter);
     painter.setPen(QPen(BoardLook::White, 1.5));
     painter.setBrush(BoardLook::Handle);

@@ -13,6 +13,8 @@ class Instrument : public Element
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    /// Where it lies among the instruments, the highest on top. Its handles are gripped at the same height.
+    Q_PROPERTY(int level READ level NOTIFY levelChanged)
 
 public:
     Instrument(QObject *parent, const QString &name);
@@ -20,13 +22,27 @@ public:
     /// Puts it away, or brings it out in its starting place.
     void toggle();
     void putAway();
+
+    /// What it shows of itself in a saved picture.
     void paint(QPainter &painter) const;
+    /// The handles, which only the board on the screen shows, over the rest of it.
+    void paintHandles(QPainter &painter) const;
+    /// All that it paints, the handles included.
+    QRectF paintedArea() const { return m_painted; }
+
+    int level() const { return m_level; }
+    void setLevel(int level) { change(m_level, level, &Instrument::levelChanged); }
 
 signals:
     /// What it paints has changed within this area.
     void changed(const QRectF &area);
     /// One of its handles has been pressed.
     void used();
+    /// It has been brought out.
+    void shown();
+    /// One of its handles has been moved.
+    void dragged();
+    void levelChanged();
 
 protected:
     using Step = std::function<void(QPointF pointer)>;
@@ -52,4 +68,5 @@ private:
 
     std::vector<Handle> m_handles;
     QRectF m_painted;
+    int m_level = 0;
 };

@@ -149,3 +149,50 @@ TEST_F(InstrumentsTest, DrawingOffLeavesTheInstrumentsStill)
     EXPECT_EQ(handle("ruler.rulermove"), grip);
     EXPECT_EQ(colourAt(100, 50), White);
 }
+
+TEST_F(InstrumentsTest, TheRulerOrProtractorShownLastLiesOnTopUntilTheNextStroke)
+{
+    const auto isAt = [this](const QString &handle, QPointF place) {
+        return QLineF(placeOf(handle), place).length() < 1;
+    };
+    // Puts a handle where another one is, with a drag from its middle.
+    const auto moveOnto = [&](const QString &handle, const QString &target) {
+        dragHandle(handle, {placeOf(target)});
+        ASSERT_TRUE(isAt(handle, placeOf(target)));
+    };
+    // Drags whatever handle lies on top at a handle's place.
+    const auto grabAt = [this](const QString &handle, QPointF to) { dragHandle(handle, {to}); };
+    const QPointF away(238, 250);
+
+    app.tap("revealruler");
+    app.tap("revealprotractor");
+    moveOnto("ruler.rulermove", "protractor.protractormove");
+    app.savePicture("board-ruler-under-protractor");
+    grabAt("protractor.protractormove", away);
+    EXPECT_TRUE(isAt("protractor.protractormove", away)) << "shown last, the protractor is on top";
+
+    app.tap("revealruler");
+    app.tap("revealruler");
+    moveOnto("ruler.rulermove", "protractor.protractormove");
+    grabAt("ruler.rulermove", {238, 500});
+    EXPECT_TRUE(isAt("ruler.rulermove", {238, 500})) << "shown again, the ruler is on top";
+    EXPECT_TRUE(isAt("protractor.protractormove", away));
+
+    app.tap("revealprotractor");
+    app.tap("revealprotractor");
+    moveOnto("ruler.rulermove", "protractor.protractormove");
+    draw({{40, 640}, {80, 640}});
+    grabAt("ruler.rulermove", away);
+    EXPECT_TRUE(isAt("ruler.rulermove", away)) << "a stroke puts the ruler over the protractor again";
+
+    // A compass comes on top while it is worked.
+    app.tap("compassreveal");
+    app.tap("revealruler");
+    app.tap("revealruler");
+    moveOnto("ruler.rulermove", "moved");
+    const QPointF pencil = placeOf("moved");
+    dragHandle("compassmove", {placeOf("compassmove") + QPointF(0, 1)});
+    dragHandle("ruler.rulermove", {pencil + QPointF(0, 1)});
+    grabAt("moved", pencil + QPointF(0, 40));
+    EXPECT_TRUE(isAt("moved", pencil + QPointF(0, 40)));
+}
