@@ -145,32 +145,48 @@ void MindMapBoard::mindmapsaveyesbuttonpress()
 
 void MindMapBoard::createdfilename(const QString &titletext)
 {
+    // The service keeps the name, so a name that comes after the board has been left gets the drawing as
+    // it was when it was named, rather than standing for a map without a picture.
+    const auto late = [this, named = img_mc.picture()](const ReplyList &reply) {
+        if (const std::optional<MapStem> name = MapStem::parse(reply.status()))
+            send(*name, named, [] {});
+    };
     post("/savedpicturea.php",
          m_hub.aboutSubject({{"titletext", titletext}, m_hub.yeargroup(), m_hub.classname()}))
-        .onReply(m_visit.guard([this](const ReplyList &reply) {
-            // Without a usable name there is nothing to upload under; the next save asks again.
-            const std::optional<MapStem> name = MapStem::parse(reply.status());
-            if (!name) {
-                overlay().hide();
-                return;
-            }
-            mindmapsavedfilename = name;
-            upload();
-        }));
+        .onReply(m_visit.guard(
+            [this](const ReplyList &reply) { onLoginCompletemindmapsaved4b(MapStem::parse(reply.status())); },
+            late));
+}
+
+void MindMapBoard::onLoginCompletemindmapsaved4b(const std::optional<MapStem> &name)
+{
+    // Without a usable name there is nothing to upload under; the next save asks again.
+    if (!name) {
+        overlay().hide();
+        return;
+    }
+    mindmapsavedfilename = name;
+    upload();
 }
 
 void MindMapBoard::upload()
 {
     img_mc.setToolsShown(false);
     img_mc.setDrawingOn(false);
-    const QByteArray jpeg = MapJpeg::encode(img_mc.picture());
-    Request::send(platform().http, *this, mindmapsavedfilename->upload(jpeg))
-        .onBody(m_visit.guard([this](const QByteArray &) { saved(); }));
+    send(*mindmapsavedfilename, img_mc.picture(), m_visit.guard([this] { saved(); }));
+}
+
+void MindMapBoard::send(const MapStem &name, const QImage &picture, const Handler &sent)
+{
+    Request::send(platform().http, *this, name.upload(MapJpeg::encode(picture)))
+        .onBody([sent](const QByteArray &) {
+            qCDebug(plannerLog) << "file saved";
+            sent();
+        });
 }
 
 void MindMapBoard::saved()
 {
-    qCDebug(plannerLog) << "file saved";
     img_mc.setToolsShown(true);
     img_mc.setDrawingOn(true);
     overlay().hide();

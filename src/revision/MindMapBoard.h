@@ -51,7 +51,9 @@ private:
     void savepicturepress();
     void mindmapsaveyesbuttonpress();
     void createdfilename(const QString &titletext);
+    void onLoginCompletemindmapsaved4b(const std::optional<MapStem> &name);
     void upload();
+    void send(const MapStem &name, const QImage &picture, const Handler &sent);
     void saved();
 
     CONTROL(MindMapTitleDialog, mindmapsavemessage)

@@ -18,6 +18,19 @@ public:
         };
     }
 
+    /// As above, but `late` runs in place of a handler that comes after the end.
+    template<typename Function, typename Late>
+    auto guard(Function handler, Late late) const
+    {
+        return [this, number = m_number, handler = std::move(handler),
+                late = std::move(late)](const auto &...arguments) {
+            if (number == m_number)
+                handler(arguments...);
+            else
+                late(arguments...);
+        };
+    }
+
 private:
     int m_number = 0;
 };

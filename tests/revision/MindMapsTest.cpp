@@ -272,6 +272,34 @@ TEST_F(MindMapSavingTest, UploadsTheBoardAsAJpegAndAgainUnderTheSameName)
     EXPECT_EQ(app.text("mindmapsavemessage.titletext"), "");
 }
 
+TEST_F(MindMapSavingTest, TheInstrumentsAreInThePictureButTheirHandlesAreNot)
+{
+    for (const char *reveal : {"revealprotractor", "revealruler", "compassreveal"})
+        app.tap(reveal);
+    const QStringList handles{"protractormove", "protractorrotate", "protractorrotate2", "rulermove",
+                              "rulerrotate",    "compassmove",      "compassdraw",       "moved"};
+    // Inside each handle's disc, clear of its icon.
+    QList<QPoint> discs;
+    for (const QString &handle : handles)
+        discs.append((app.centre(handle) + QPointF(0, -13)).toPoint());
+    const QRgb handleColour = qRgb(0x3F, 0x3D, 0xBC);
+    const QImage window = app.grab();
+    for (const QPoint disc : discs)
+        ASSERT_TRUE(isNear(window.pixel(disc), handleColour)) << disc.x() << ", " << disc.y();
+
+    service.expect("/save_img.php", accepted());
+    saveAs("Angles", statusReply("maps/angles"));
+    const QImage picture = uploaded();
+    ASSERT_EQ(picture.size(), QSize(430, 666));
+    const QPoint boardOrigin = app.bounds("img_mc").topLeft().toPoint();
+    for (int i = 0; i < handles.size(); ++i) {
+        SCOPED_TRACE(handles[i].toStdString());
+        EXPECT_FALSE(isNear(picture.pixel(discs[i] - boardOrigin), handleColour));
+    }
+    EXPECT_TRUE(isNear(picture.pixel(200, 240), qRgb(0xEF, 0xEF, 0xFC))) << "The protractor's plastic";
+    EXPECT_TRUE(isNear(window.pixel(QPoint(200, 240) + boardOrigin), picture.pixel(200, 240)));
+}
+
 TEST_F(MindMapSavingTest, ATitleThatMayNotBeShownIsReplacedAndAnUnusableNameUploadsNothing)
 {
     const std::vector<std::pair<QString, QString>> titles{{"", "Mind Map"},
@@ -311,13 +339,45 @@ TEST_F(MindMapSavingTest, RecoveryParksTheBoardAndTheSaveBarAndBackStillEndsOnTh
     EXPECT_TRUE(app.canTap("mindmap1.editmindmap"));
     EXPECT_EQ(app.stage().world.alpha(), 1);
 
+    // The name that comes afterwards gets the drawing, but the board stays put away.
+    service.expect("/save_img.php", accepted());
     service.release("/savedpicturea.php", statusReply("maps/late"));
     app.settle();
-    EXPECT_EQ(service.count("/save_img.php"), 0);
+    EXPECT_EQ(service.lastRequest("/save_img.php").target, "/save_img.php?name=maps%2Flate.jpeg");
+    EXPECT_TRUE(isNear(uploaded().pixel(200, 180), qRgb(0, 0, 0)));
+    EXPECT_TRUE(boardIsParked());
     app.tap("revisionback");
     EXPECT_TRUE(app.canTap("addtolist"));
     app.tap("revisionback");
     EXPECT_TRUE(app.canTap("addmindmap"));
+}
+
+TEST_F(MindMapSavingTest, ANameThatComesAfterBackGetsTheDrawingAndANewDrawingIsUnnamed)
+{
+    app.drag({{100, 300}, {300, 300}});
+    for (const char *title : {"First", "Second"}) {
+        service.hold("/savedpicturea.php");
+        app.tap("savepicture.savepicture");
+        app.type("mindmapsavemessage.titletext", title);
+        app.tap("mindmapsavemessage.yesbutton");
+    }
+    app.tap("revisionback");
+    EXPECT_TRUE(boardIsParked());
+    EXPECT_TRUE(app.canTap("addtolist"));
+
+    service.expect("/save_img.php", accepted());
+    service.release("/savedpicturea.php", statusReply("false"));
+    service.release("/savedpicturea.php", statusReply("maps/second"));
+    app.settle();
+    EXPECT_EQ(service.count("/save_img.php"), 1) << "A name that is no use uploads nothing";
+    EXPECT_EQ(service.lastRequest("/save_img.php").target, "/save_img.php?name=maps%2Fsecond.jpeg");
+    EXPECT_TRUE(isNear(uploaded().pixel(200, 180), qRgb(0, 0, 0)));
+    EXPECT_TRUE(boardIsParked());
+    EXPECT_FALSE(app.isDimmed());
+
+    app.tap("addtolist");
+    app.tap("savepicture.savepicture");
+    EXPECT_TRUE(app.shows("mindmapsavemessage")) << "The late name is not the new drawing's";
 }
 
 } // namespace
