@@ -37,22 +37,23 @@ Page {
         anchors.fill: parent
     }
 
-    footer: DialogButtonBox {
-        buttonLayout: DialogButtonBox.AndroidLayout
-        onAccepted: shutter.captureToFile(root.file)
-        onRejected: root.prompt.cancel()
+    footer: Pane {
+        contentItem: Row {
+            layoutDirection: Qt.RightToLeft
+            spacing: 12
 
-        Button {
-            implicitHeight: 56
-            text: qsTr("Cancel")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-        }
-        Button {
-            implicitHeight: 56
-            text: qsTr("Take photo")
-            highlighted: true
-            enabled: shutter.readyForCapture
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            Button {
+                implicitHeight: 56
+                text: qsTr("Take photo")
+                highlighted: true
+                enabled: shutter.readyForCapture
+                onClicked: shutter.captureToFile(root.file)
+            }
+            Button {
+                implicitHeight: 56
+                text: qsTr("Cancel")
+                onClicked: root.prompt.cancel()
+            }
         }
     }
 }

@@ -6,6 +6,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QThreadPool>
 #include <QtEndian>
@@ -54,6 +57,18 @@ QByteArray enormousBmp()
     qToLittleEndian<quint16>(1, bmp.data() + 26);
     qToLittleEndian<quint16>(24, bmp.data() + 28);
     return bmp;
+}
+
+/// What the combo boxes under an item show.
+QStringList comboTexts(const QQuickItem &item)
+{
+    QStringList texts;
+    for (const QQuickItem *child : item.childItems()) {
+        if (child->inherits("QQuickComboBox") && child->isVisible())
+            texts << child->property("displayText").toString();
+        texts << comboTexts(*child);
+    }
+    return texts;
 }
 
 /// How much of the picture is not blue right of the middle, where the stamp reaches.
@@ -338,6 +353,9 @@ TEST_F(PhotosTest, ThePicturesFolderIsBrowsedInTheSystemDialog)
     app.settle();
     app.savePicture("board-photo-dialog");
     EXPECT_FALSE(outcome);
+    const auto *window = qobject_cast<QQuickWindow *>(QGuiApplication::topLevelWindows().value(0));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(comboTexts(*window->contentItem()), QStringList({"Pictures"})) << "The filter, by its name";
     app.pressKey(Qt::Key_Escape);
     app.settle();
     ASSERT_TRUE(outcome);
