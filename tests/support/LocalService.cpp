@@ -83,17 +83,36 @@ QString ServiceClient::signIn(const QString &centre, const QString &name, const 
     return status;
 }
 
+namespace {
+
+HttpRequest formRequest(const QByteArray &path, const Fields &fields)
+{
+    return {HttpRequest::Method::Post, path, "application/x-www-form-urlencoded", formOf(fields)};
+}
+
+} // namespace
+
 ReplyList ServiceClient::post(const QByteArray &path, Fields fields)
 {
     fields.try_emplace("userid", userid);
-    return ReplyList(
-        send({HttpRequest::Method::Post, path, "application/x-www-form-urlencoded", formOf(fields)}).body);
+    return ReplyList(send(formRequest(path, fields)).body);
 }
 
 HttpResult ServiceClient::send(const HttpRequest &request)
 {
     const auto result = std::make_shared<std::optional<HttpResult>>();
-    m_http.send(request, [result](const HttpResult &arrived) { *result = arrived; });
+    sendLater(request, [result](const HttpResult &arrived) { *result = arrived; });
     waitUntil([&] { return result->has_value(); });
     return result->value_or(networkFailure());
+}
+
+void ServiceClient::sendLater(const HttpRequest &request, HttpClient::Completion completion)
+{
+    m_http.send(request, std::move(completion));
+}
+
+void ServiceClient::postLater(const QByteArray &path, Fields fields, HttpClient::Completion completion)
+{
+    fields.try_emplace("userid", userid);
+    sendLater(formRequest(path, fields), std::move(completion));
 }

@@ -52,6 +52,10 @@ public:
     /// Adds the signed-in student's `userid` unless the fields have one.
     ReplyList post(const QByteArray &path, Fields fields);
     HttpResult send(const HttpRequest &request);
+    /// Sends without waiting for the answer, which goes to the completion.
+    void sendLater(const HttpRequest &request, HttpClient::Completion completion);
+    /// The same for a form, with `userid` added as by post().
+    void postLater(const QByteArray &path, Fields fields, HttpClient::Completion completion);
 
     QString userid;
 
