@@ -63,11 +63,3 @@ Request &Request::onFailure(Handler handler)
     m_handlers->failure = std::move(handler);
     return *this;
 }
-
-Request &Request::unlessAccepted(const Handler &handler)
-{
-    return onFailure(handler).onReply([handler](const ReplyList &reply) {
-        if (!reply.isAccepted())
-            handler();
-    });
-}

@@ -32,8 +32,6 @@ public:
     Request &onAccepted(Handler handler);
     /// For a network failure. A refusal is a reply.
     Request &onFailure(Handler handler);
-    /// For a network failure and for any reply but "true" alike; it takes the place of the other handlers.
-    Request &unlessAccepted(const Handler &handler);
 
 private:
     struct Handlers

@@ -29,12 +29,6 @@ Tween &Tween::delayedBy(std::chrono::milliseconds delay)
     return *this;
 }
 
-Tween &Tween::eased(QEasingCurve::Type curve)
-{
-    m_curve = curve;
-    return *this;
-}
-
 Tween &Tween::then(Handler completion)
 {
     m_completion = std::move(completion);
@@ -60,8 +54,6 @@ qreal Tween::value() const
     switch (m_property) {
     case Property::X:
         return m_element->x();
-    case Property::Y:
-        return m_element->y();
     case Property::Alpha:
         return m_element->alpha();
     case Property::None:
@@ -75,8 +67,6 @@ void Tween::setValue(qreal value)
     switch (m_property) {
     case Property::X:
         return m_element->setX(value);
-    case Property::Y:
-        return m_element->setY(value);
     case Property::Alpha:
         return m_element->setAlpha(value);
     case Property::None:

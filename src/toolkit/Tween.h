@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 class Tween
 {
 public:
-    enum class Property { X, Y, Alpha, None };
+    enum class Property { X, Alpha, None };
 
     Tween(Element &element, Property property, qreal target, std::chrono::milliseconds start);
 
@@ -25,7 +25,6 @@ public:
     Tween &from(qreal value);
     Tween &lasting(std::chrono::milliseconds duration);
     Tween &delayedBy(std::chrono::milliseconds delay);
-    Tween &eased(QEasingCurve::Type curve);
     /// Runs once the target is reached, and never if the tween is cancelled.
     Tween &then(Handler completion);
 

@@ -14,7 +14,6 @@ public:
     explicit Tweener(Clock &clock);
 
     Tween &slide(Element &element, qreal x) { return start(element, Tween::Property::X, x); }
-    Tween &slideVertically(Element &element, qreal y) { return start(element, Tween::Property::Y, y); }
     Tween &fade(Element &element, qreal alpha) { return start(element, Tween::Property::Alpha, alpha); }
     /// Only lets time pass, and is cancelled like any other tween of the element.
     Tween &wait(Element &element, std::chrono::milliseconds duration);
