@@ -150,7 +150,7 @@ TEST_F(InstrumentsTest, DrawingOffLeavesTheInstrumentsStill)
     EXPECT_EQ(colourAt(100, 50), White);
 }
 
-TEST_F(InstrumentsTest, TheRulerOrProtractorShownLastLiesOnTopUntilTheNextStroke)
+TEST_F(InstrumentsTest, TheRulerOrProtractorShownLastLiesOnTopUntilTheNextStrokeOrPhoto)
 {
     const auto isAt = [this](const QString &handle, QPointF place) {
         return QLineF(placeOf(handle), place).length() < 1;
@@ -184,6 +184,16 @@ TEST_F(InstrumentsTest, TheRulerOrProtractorShownLastLiesOnTopUntilTheNextStroke
     draw({{40, 640}, {80, 640}});
     grabAt("ruler.rulermove", away);
     EXPECT_TRUE(isAt("ruler.rulermove", away)) << "a stroke puts the ruler over the protractor again";
+
+    app.tap("revealprotractor");
+    app.tap("revealprotractor");
+    moveOnto("ruler.rulermove", "protractor.protractormove");
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    device.photoLibrary.offer(photo);
+    app.tap("cameraroll");
+    grabAt("ruler.rulermove", away);
+    EXPECT_TRUE(isAt("ruler.rulermove", away)) << "so does a photo";
 
     // A compass comes on top while it is worked.
     app.tap("compassreveal");
