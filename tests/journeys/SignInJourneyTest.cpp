@@ -2,7 +2,59 @@
 #include "platform/Keychain.h"
 #include "support/Waiting.h"
 
+#include <QDirIterator>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
 namespace {
+
+/// Turns the debug log on, and keeps every line of it and of Qt's own messages, while it lives.
+class LogRecorder
+{
+public:
+    LogRecorder()
+        : m_previous(qInstallMessageHandler(record))
+    {
+        recorder = this;
+        QLoggingCategory::setFilterRules("planner.debug=true");
+    }
+    ~LogRecorder()
+    {
+        QLoggingCategory::setFilterRules({});
+        qInstallMessageHandler(m_previous);
+        recorder = nullptr;
+    }
+    LogRecorder(const LogRecorder &) = delete;
+    LogRecorder &operator=(const LogRecorder &) = delete;
+
+    QString lines;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        recorder->lines += message + '\n';
+        recorder->m_previous(type, context, message);
+    }
+
+    static inline LogRecorder *recorder = nullptr;
+    QtMessageHandler m_previous;
+};
+
+/// The files under the folder that hold the text, in UTF-8 or UTF-16.
+QStringList filesHolding(const QString &folder, const QString &text)
+{
+    QStringList holding;
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QFile file(files.next());
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        if (bytes.contains(text.toUtf8()) || bytes.contains(utf16))
+            holding << file.fileName();
+    }
+    return holding;
+}
 
 TEST_F(Journey, ANewStudentSignsInWithTheMailedPassword)
 {
@@ -16,6 +68,45 @@ TEST_F(Journey, ANewStudentSignsInWithTheMailedPassword)
     app->type("loginpassword", service.mailedPassword());
     app->tap("loginbutton");
     EXPECT_EQ(app->frame(), Frame::SubjectList);
+}
+
+TEST_F(Journey, NoPasswordIsLoggedOrKeptInTheClearOnTheDeviceOrByTheService)
+{
+    const QString changed = "QX7K9Z4M2P8W";
+    const LogRecorder log;
+
+    app->tap("needtocreatenew");
+    app->type("newcentreid", "12345");
+    app->type("newuserid", "KIM");
+    app->type("newemail", "kim@mail.example");
+    app->tap("createnewaccount");
+    app->tap("findpassword.yesbutton");
+    const QString mailed = service.mailedPassword();
+    ASSERT_EQ(mailed.size(), 4);
+    app->type("loginpassword", mailed);
+    app->tap("rememberpassword");
+    app->tap("loginbutton");
+    ASSERT_EQ(app->frame(), Frame::SubjectList);
+
+    app->tap("edityourprofile");
+    app->type("updatepassword", changed);
+    app->tap("saveprofile");
+    app->tap("logoutbutton");
+    app->tap("logoutmessage.yesbutton");
+    app->type("loginpassword", changed);
+    app->tap("loginbutton");
+    ASSERT_EQ(app->frame(), Frame::SubjectList) << "The changed password does not sign in";
+    app.restart();
+    waitUntil([&] { return app->text("loginpassword") == changed; });
+
+    EXPECT_FALSE(log.lines.contains(QRegularExpression("\\b" + mailed + "\\b"))) << log.lines;
+    EXPECT_FALSE(log.lines.contains(changed)) << log.lines;
+    EXPECT_EQ(filesHolding(app.device.folder.path(), changed), QStringList());
+    EXPECT_EQ(filesHolding(service.folder(), changed), QStringList());
+    // The new account's password is mailed, and only the mail holds it.
+    const QStringList mailing = filesHolding(service.folder() + "/outbox", mailed);
+    EXPECT_EQ(mailing.size(), 1);
+    EXPECT_EQ(filesHolding(app.device.folder.path(), mailed), QStringList());
 }
 
 TEST(KeyringJourney, TheSampleStudentSeesRemindersAndIsRememberedAfterARestart)
