@@ -23,6 +23,9 @@ public:
     /// The number of entries on all pages.
     int total() const { return m_total; }
     void setTotal(int total) { m_total = total; }
+    /// Whether there is nothing to show on any page. A later page can come back empty when entries have gone
+    /// meanwhile, and the list is not empty for that.
+    bool isEmpty() const { return m_total <= 0; }
     bool showsRow(int row) const { return m_total >= entriesBefore() + row; }
     bool hasNextPage() const { return showsRow(m_pageSize + 1); }
 

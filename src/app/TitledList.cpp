@@ -71,7 +71,7 @@ void TitledList::showPage(int total)
     offerNextPage(forward, screennumber.hasNextPage(), [this] { forwardbuttonpress(); });
     for (int number = 1; number <= TitledPanel::Rows; ++number)
         panel.rows[number].setVisible(screennumber.showsRow(number));
-    panel.emptyNotice.setVisible(!screennumber.showsRow(1));
+    panel.emptyNotice.setVisible(screennumber.isEmpty());
     overlay().hide();
     slideIn(panel, takeEntrySide(m_comingBack));
 }

@@ -64,7 +64,7 @@ void ForumPostsScreen::onLoginCompletestudentnameforum1(const ReplyList &reply)
         row.studentresponse.setText(reply.decoded(FirstText + index));
         row.setVisible(screennumber.showsRow(index + 1));
     }
-    resultsregister.emptyNotice.setVisible(!screennumber.showsRow(1));
+    resultsregister.emptyNotice.setVisible(screennumber.isEmpty());
 
     offerNextPage(studentforward, screennumber.hasNextPage(), [this] { forumstudentforwardbuttonpress(); });
     overlay().hide();

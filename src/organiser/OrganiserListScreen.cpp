@@ -42,7 +42,7 @@ void OrganiserListScreen::loadFirstPage()
 
 void OrganiserListScreen::presentPage()
 {
-    list().emptyNotice.setVisible(!screennumber.showsRow(1));
+    list().emptyNotice.setVisible(screennumber.isEmpty());
     offerNextPage(forward, screennumber.hasNextPage(), [this] { forwardbuttonpress(); });
     overlay().hide();
     slideIn(list(), takeEntrySide(m_steppingBack));

@@ -72,7 +72,7 @@ void OwnCards::onLoginCompleterevisionname1(const ReplyList &reply)
         row.revisioncardanswer.setText(reply.decoded(2 * index + 1));
         row.setVisible(revisionscreen.showsRow(index + 1));
     }
-    revisioncardedit.emptyNotice.setVisible(!revisionscreen.showsRow(1));
+    revisioncardedit.emptyNotice.setVisible(revisionscreen.isEmpty());
     m_hub.showList(revisioncardedit, revisionscreen.hasNextPage(), [this] { forwardbuttonpress3(); });
 }
 

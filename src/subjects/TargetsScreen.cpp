@@ -69,8 +69,7 @@ void TargetsScreen::onLoginCompletetargetname1(const ReplyList &reply)
         row.objachieved.load(reply.number(FirstAchieved + index) != 0);
         row.setVisible(targetscreen.showsRow(index + 1));
     }
-    // A later page comes back empty when targets have gone meanwhile, though the list itself is not empty.
-    targets.emptyNotice.setVisible(targetscreen.total() <= 0);
+    targets.emptyNotice.setVisible(targetscreen.isEmpty());
 
     slideIn(targets, takeEntrySide(targetbackpressed));
     overlay().hide();

@@ -52,7 +52,7 @@ void OverviewScreen::datatransitionin()
 {
     for (int number = 1; number <= OverviewSheet::Rows; ++number)
         performanceoverview.data[number].setVisible(screennumber.showsRow(number));
-    performanceoverview.emptyNotice.setVisible(!screennumber.showsRow(1));
+    performanceoverview.emptyNotice.setVisible(screennumber.isEmpty());
     overlay().hide();
     slideIn(performanceoverview, takeEntrySide(performancebackpressed));
 }

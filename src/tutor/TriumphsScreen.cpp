@@ -63,7 +63,7 @@ void TriumphsScreen::triumphbuttonremoval()
 {
     for (int number = 1; number <= TriumphList::Rows; ++number)
         triumphs.triumph[number].setVisible(targetscreen.showsRow(number));
-    triumphs.emptyNotice.setVisible(!targetscreen.showsRow(1));
+    triumphs.emptyNotice.setVisible(targetscreen.isEmpty());
 }
 
 void TriumphsScreen::forwardonshow2triumph()

@@ -78,6 +78,16 @@ TEST_F(HomeworkTest, PagesThroughTheListAndFadesBackToTheSubjects)
     EXPECT_EQ(app.find("homeworkback")->opacity(), 1) << "The way out faded it";
 }
 
+TEST_F(HomeworkTest, ALaterPageThatComesBackEmptyDoesNotCallTheListEmpty)
+{
+    openWith("7");
+    // Meanwhile two tasks have gone from another device.
+    service.allow("/homeworknamed.php", [](const Fields &) { return homeworkPage(6, "5"); });
+    app.tap("forwardbutton");
+    EXPECT_EQ(rowsShown(), 0);
+    EXPECT_FALSE(app.shows("emptyNotice"));
+}
+
 TEST_F(HomeworkTest, ATickEndsUpShowingWhatTheServiceHolds)
 {
     openWith("10");
