@@ -42,6 +42,11 @@ protected:
     Frame focusedMenu() const;
 
     Request post(const QByteArray &endpoint, const Form &form);
+    /// The student and the subject in focus, then the given fields: how most of a subject's requests begin.
+    Form aboutSubject(const Form &more = {}) const
+    {
+        return Form{{"userid", user().iduser}, {"subject", subjectfocus()}}.add(more);
+    }
     /// Slides an error panel in. Its OK slides it out and runs `recovery`, once; a later failure replaces it.
     void reportFailure(ErrorPanel which, const Handler &recovery, Side from = Side::Right);
     /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a network failure.

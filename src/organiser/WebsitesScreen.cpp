@@ -37,11 +37,6 @@ void WebsitesScreen::setUp()
     OrganiserListScreen::setUp();
 }
 
-Form WebsitesScreen::aboutSubject(const Form &more) const
-{
-    return Form{{"userid", user().iduser}, {"subject", subjectfocus()}}.add(more);
-}
-
 void WebsitesScreen::loadPage()
 {
     requestPage("/websitesgetb.php", aboutSubject({{"yeargroup", user().yeargroup}}), "websitenumber",

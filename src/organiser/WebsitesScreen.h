@@ -19,7 +19,6 @@ private:
     void returnToOpener() override;
     void setUp() override;
 
-    Form aboutSubject(const Form &more) const;
     void onLoginCompletewebsite(const ReplyList &reply);
     void gotolinkbuttonpress(int number);
     void reportwebsitebuttonpress(int number);

@@ -39,11 +39,6 @@ void TargetsScreen::park()
     targets.park();
 }
 
-Form TargetsScreen::aboutSubject(const Form &more) const
-{
-    return Form{{"userid", user().iduser}, {"subject", subjectfocus()}}.add(more);
-}
-
 void TargetsScreen::showPageNumber()
 {
     targets.targetpage.setText(targetscreen.caption());

@@ -20,7 +20,6 @@ private:
     void setUp() override;
     void park() override;
 
-    Form aboutSubject(const Form &more) const;
     void showPageNumber();
     void targetlistloadall();
     void onLoginCompletetargetname1(const ReplyList &reply);
