@@ -25,6 +25,19 @@ public:
         };
     }
 
+    /// As above, but `late` runs in place of a step that comes after an advance.
+    template<typename Step, typename Late>
+    auto guard(Step step, Late late) const
+    {
+        return [this, number = m_number, step = std::move(step),
+                late = std::move(late)](const auto &...arguments) {
+            if (number == m_number)
+                step(arguments...);
+            else
+                late(arguments...);
+        };
+    }
+
 private:
     int m_number = 0;
 };

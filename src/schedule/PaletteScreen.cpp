@@ -2,18 +2,9 @@
 
 #include "platform/Log.h"
 
-template<typename Step>
-auto PaletteScreen::duringThisVisit(Step step)
-{
-    return [this, visit = m_visit, step = std::move(step)](const auto &...arguments) {
-        if (visit == m_visit)
-            step(arguments...);
-    };
-}
-
 void PaletteScreen::park()
 {
-    ++m_visit;
+    m_visit.advance();
     tweener().stop(schedulesublist);
     for (const Element *part : movingParts())
         tweener().stop(*part);
@@ -22,7 +13,7 @@ void PaletteScreen::park()
 void PaletteScreen::load(const QByteArray &endpoint, const Form &form, int planPositions,
                          const Request::ReplyHandler &onLoaded)
 {
-    post(endpoint, form).onList(duringThisVisit([this, planPositions, onLoaded](const ReplyList &reply) {
+    post(endpoint, form).onList(m_visit.guard([this, planPositions, onLoaded](const ReplyList &reply) {
         if (reply.size() < planPositions + SubjectPalette::ReplyPositions)
             return;
         schedulesublist.fill(reply, planPositions);
@@ -33,12 +24,12 @@ void PaletteScreen::load(const QByteArray &endpoint, const Form &form, int planP
 void PaletteScreen::save(const QByteArray &endpoint, const Form &form, const char *savedLogLine)
 {
     post(endpoint, form)
-        .onAccepted(duringThisVisit([this, savedLogLine] {
+        .onAccepted(m_visit.guard([this, savedLogLine] {
             qCDebug(plannerLog) << savedLogLine;
             overlay().hide();
         }))
-        .onFailure(duringThisVisit(
-            [this] { reportFailure(ErrorPanel::General, duringThisVisit([this] { overlay().hide(); })); }));
+        .onFailure(m_visit.guard(
+            [this] { reportFailure(ErrorPanel::General, m_visit.guard([this] { overlay().hide(); })); }));
 }
 
 void PaletteScreen::fadeAwayTo(Frame frame)

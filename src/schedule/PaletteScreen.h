@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SubjectPalette.h"
+#include "app/Epoch.h"
 #include "app/Screen.h"
 
 /// A screen on which the student colours a plan with the SubjectPalette, and which loads and saves that plan
@@ -16,7 +17,7 @@ protected:
     using Screen::Screen;
 
     void park() override;
-    void leave() override { ++m_visit; }
+    void leave() override { m_visit.advance(); }
 
     /// The reply holds `planPositions` of the plan, then the palette. A shorter one is ignored, since saving
     /// it would put blanks over the stored plan.
@@ -32,8 +33,5 @@ protected:
     CONTROL(SubjectPalette, schedulesublist)
 
 private:
-    template<typename Step>
-    auto duringThisVisit(Step step);
-
-    int m_visit = 0;
+    Epoch m_visit;
 };

@@ -31,13 +31,11 @@ void SubjectList::setUp()
 
 void SubjectList::subjectlistloadall()
 {
+    m_loads.advance();
     post("/subjectnamespeedy.php",
          Form{{"userid", user().iduser}, {"yeargroup", user().yeargroup}}.addNumbered(
              "subjectnumber", screennumber.positions()))
-        .onList([this, load = ++m_loads](const ReplyList &reply) {
-            if (load == m_loads)
-                onLoginCompletesubtotal(reply);
-        });
+        .onList(m_loads.guard([this](const ReplyList &reply) { onLoginCompletesubtotal(reply); }));
 }
 
 void SubjectList::onLoginCompletesubtotal(const ReplyList &reply)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SubjectListPanels.h"
+#include "app/Epoch.h"
 #include "app/PagedList.h"
 #include "app/Presenter.h"
 #include "toolkit/Clip.h"
@@ -71,5 +72,5 @@ private:
 
     PagedList screennumber{Rows, 0};
     /// A reply to any but the latest load would fill the page with another's rows.
-    int m_loads = 0;
+    Epoch m_loads;
 };

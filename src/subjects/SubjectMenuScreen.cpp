@@ -39,18 +39,16 @@ GradeCache::Year *SubjectMenuScreen::shownYear() const
 
 void SubjectMenuScreen::callrecorddata()
 {
-    const int load = ++m_loads;
+    m_loads.advance();
     if (state().recordreload == RecordSource::Cache)
         return putdatainboxes();
 
     post("/retrieverecordg.php",
          {{"userid", user().iduser}, {"subject", subjectfocus()}, {"yearselected", putdatainyeargroup}})
-        .onList([this, load](const ReplyList &reply) {
-            if (load != m_loads)
-                return;
+        .onList(m_loads.guard([this](const ReplyList &reply) {
             *m_cache = GradeCache::fromReply(reply);
             putdatainboxes();
-        });
+        }));
 }
 
 void SubjectMenuScreen::putdatainboxes()

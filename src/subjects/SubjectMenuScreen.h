@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordPanel.h"
+#include "app/Epoch.h"
 #include "app/Screen.h"
 
 #include <memory>
@@ -38,5 +39,5 @@ private:
     std::shared_ptr<GradeCache> m_cache;
     QString putdatainyeargroup; // The year group on show.
     /// A reply to any but the latest load may be about another subject.
-    int m_loads = 0;
+    Epoch m_loads;
 };
