@@ -34,12 +34,15 @@ Endpoint mapColumn(Collection collection, MapColumn column)
     };
 }
 
-/// The id of a map that is the student's own, or shared with a year group and subject of the student's.
+/// The id of a map that is the student's own, or shared with a year group and subject of the student's by an
+/// author who is not blocked.
 int visibleMap(Call &call, const QString &stem)
 {
     return call.database.number(
         "SELECT map.id FROM mind_maps AS map JOIN subjects ON subjects.id = map.subject_id "
-        "WHERE stem = ? AND ready AND (subjects.student_id = ? OR EXISTS (SELECT * FROM subject_list AS mine "
+        "JOIN students AS author ON author.id = subjects.student_id "
+        "WHERE stem = ? AND ready AND (subjects.student_id = ? OR NOT author.blocked AND EXISTS ("
+        "SELECT * FROM subject_list AS mine "
         "WHERE mine.student_id = ? AND mine.name = subjects.name AND mine.yeargroup = map.yeargroup))",
         {stem, call.signedIn().id, call.signedIn().id});
 }

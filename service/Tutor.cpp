@@ -14,9 +14,10 @@ Answer readRecord(Call &call)
         "SELECT attendance, sanction1, sanction2, sanction3, sanction4, sanction5, ambitions "
         "FROM tutor_records WHERE student_id = ?",
         {student.id});
+    // The student's own tutor group's, whichever class the request names.
     const auto feed = call.database.row(
         "SELECT text FROM house_feeds WHERE centre = ? AND class IN (?, '') ORDER BY class DESC",
-        {student.centre, call.text("classname")});
+        {student.centre, student.tutorClass});
     return Answer::list(record.value_or(Row(Sanctions + 2)) + feed.value_or(Row(1)));
 }
 

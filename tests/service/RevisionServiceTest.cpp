@@ -1,4 +1,4 @@
-#include "support/LocalService.h"
+#include "SchoolFile.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -98,6 +98,17 @@ TEST_F(RevisionServiceTest, TakesAPictureOnlyFromItsAuthorAndOnlyAsASensibleJpeg
     EXPECT_TRUE(amira.post("/mindmapreport.php", inMaths({{"revisionqu", stem}})).isAccepted());
     EXPECT_TRUE(demo.post("/mindmapdelete.php", inMaths({{"mindmapnumber", "6"}})).isAccepted());
     EXPECT_TRUE(download(amira, stem).failure);
+}
+
+TEST_F(RevisionServiceTest, ABlockedAuthorsMapIsNoLongerServedToOthers)
+{
+    const QString stem = demo.post("/savedpicturea.php", inMaths({{"titletext", "Surds"}})).status();
+    ASSERT_FALSE(upload(demo, stem, noisyJpeg()).failure);
+    ASSERT_FALSE(download(amira, stem).failure);
+
+    SchoolFile(service, false).run("UPDATE students SET blocked = 1 WHERE name = 'DEMO'");
+    EXPECT_TRUE(download(amira, stem).failure);
+    EXPECT_FALSE(amira.post("/mindmapreport.php", inMaths({{"revisionqu", stem}})).isAccepted());
 }
 
 } // namespace

@@ -19,7 +19,11 @@ TEST_F(TutorServiceTest, KeepsASoundRecordAndGivesEachGroupItsOwnFeed)
     EXPECT_EQ(stored[5], "5");
     EXPECT_EQ(stored.decoded(6), "SING, DANCE");
     EXPECT_TRUE(stored[7].startsWith("Rowan House"));
-    EXPECT_TRUE(demo.post("/retrievetutorrecordd.php", {{"classname", "10Z"}})[7].startsWith("Welcome"));
+
+    ServiceClient amira(service, "AMIRA");
+    ASSERT_TRUE(amira.post("/edittutorsave.php", {{"classname", "10Z"}}).isAccepted());
+    EXPECT_TRUE(amira.post("/retrievetutorrecordd.php", {{"classname", "10RB"}})[7].startsWith("Welcome"))
+        << "A group without a feed of its own gets the school's, and not another group's";
 
     const ReplyList blank =
         ServiceClient(service, "ERIN", "54321").post("/retrievetutorrecordd.php", {{"classname", "10RB"}});
