@@ -36,7 +36,7 @@ CardRevision::CardRevision(Presenter *parent, const QString &name, RevisionHub &
 
 void CardRevision::setUp()
 {
-    m_card.end();
+    m_card.advance();
     m_hub.putAway(revisioncard);
     revisioncard.revisionsubject.setText(subjectfocus());
 }
@@ -48,7 +48,7 @@ void CardRevision::back()
 
 Form CardRevision::aboutSet(const Form &more) const
 {
-    return m_hub.aboutSubject({{"cardchoice", int(revisioncardchoice)}, m_hub.yeargroup()}).add(more);
+    return aboutSubject({{"cardchoice", int(revisioncardchoice)}, m_hub.yeargroup()}).add(more);
 }
 
 void CardRevision::startRevising(RevisionCollection set)
@@ -79,7 +79,7 @@ void CardRevision::onLoginCompleterevisioncount(const ReplyList &reply)
 
 void CardRevision::retrievemycardinformation()
 {
-    m_card.end();
+    m_card.advance();
     qCDebug(plannerLog) << m_order.cardNumber();
     revisioncard.revealans.show();
     post("/revisionmycard6.php", aboutSet({m_hub.classname(), {"cardnumber", m_order.cardNumber()}}))
@@ -105,8 +105,8 @@ void CardRevision::skipcardbuttonpress()
 void CardRevision::reportcardbuttonpress()
 {
     revisioncard.setReported(true);
-    post("/revisioncardreport.php", m_hub.aboutSubject({{"revisionqu", revisioncard.revisionqu.text()},
-                                                        {"revisionans", revisioncard.revisionans.text()},
-                                                        m_hub.yeargroup()}))
+    post("/revisioncardreport.php", aboutSubject({{"revisionqu", revisioncard.revisionqu.text()},
+                                                  {"revisionans", revisioncard.revisionans.text()},
+                                                  m_hub.yeargroup()}))
         .onFailure(m_card.guard([this] { revisioncard.setReported(false); }));
 }

@@ -2,7 +2,7 @@
 
 #include "CardOrder.h"
 #include "RevisionHub.h"
-#include "Round.h"
+#include "app/Epoch.h"
 
 class RevisionCard : public RevisionPanel
 {
@@ -50,5 +50,5 @@ private:
     RevisionHub &m_hub;
     RevisionCollection revisioncardchoice = RevisionCollection::Own;
     CardOrder m_order;
-    Round m_card;
+    Epoch m_card;
 };

@@ -36,7 +36,7 @@ MindMapBoard::MindMapBoard(Presenter *parent, const QString &name, RevisionHub &
 
 void MindMapBoard::setUp()
 {
-    m_visit.end();
+    m_visit.advance();
     for (Panel *panel :
          std::initializer_list<Panel *>{&img_mc, &savepicture, &reportmindmap, &mindmapsavemessage})
         m_hub.putAway(*panel);
@@ -91,7 +91,7 @@ void MindMapBoard::startDrawing()
 
 void MindMapBoard::leave(const Handler &next)
 {
-    m_visit.end();
+    m_visit.advance();
     fadeOut(img_mc);
     fadeOut(savepicture);
     veil();
@@ -111,7 +111,7 @@ void MindMapBoard::reportmappress()
     reportmindmap.button.setTakesTaps(false);
     slide(reportmindmap, ReportGone).from(ReportPlace.x() + 4);
     // A report that is lost can be sent again.
-    post("/mindmapreport.php", m_hub.aboutSubject({{"revisionqu", mindmapviewing->text()}}))
+    post("/mindmapreport.php", aboutSubject({{"revisionqu", mindmapviewing->text()}}))
         .onFailure(m_visit.guard([this] {
             tweener().stop(reportmindmap);
             reportmindmap.setX(ReportPlace.x());
@@ -151,8 +151,7 @@ void MindMapBoard::createdfilename(const QString &titletext)
         if (const std::optional<MapStem> name = MapStem::parse(reply.status()))
             send(*name, named, [] {});
     };
-    post("/savedpicturea.php",
-         m_hub.aboutSubject({{"titletext", titletext}, m_hub.yeargroup(), m_hub.classname()}))
+    post("/savedpicturea.php", aboutSubject({{"titletext", titletext}, m_hub.yeargroup(), m_hub.classname()}))
         .onReply(m_visit.guard(
             [this](const ReplyList &reply) { onLoginCompletemindmapsaved4b(MapStem::parse(reply.status())); },
             late));

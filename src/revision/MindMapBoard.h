@@ -2,7 +2,7 @@
 
 #include "MapStem.h"
 #include "RevisionHub.h"
-#include "Round.h"
+#include "app/Epoch.h"
 #include "drawingboard/DrawingBoard.h"
 #include "toolkit/Confirmation.h"
 #include "toolkit/TextField.h"
@@ -59,7 +59,7 @@ private:
     CONTROL(MindMapTitleDialog, mindmapsavemessage)
 
     RevisionHub &m_hub;
-    Round m_visit;
+    Epoch m_visit;
     /// What the drawing on the board is known by on the service, once it has a name there.
     std::optional<MapStem> mindmapsavedfilename;
     std::optional<MapStem> mindmapviewing;

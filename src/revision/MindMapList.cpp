@@ -42,7 +42,7 @@ MindMapList::MindMapList(Presenter *parent, const QString &name, RevisionHub &hu
 
 void MindMapList::setUp()
 {
-    m_load.end();
+    m_load.advance();
     m_hub.putAway(mindmapedit);
     m_hub.putAway(mindmapdeletemessage);
     mindmapedit.revisionsubject.setText(subjectfocus());
@@ -67,7 +67,7 @@ void MindMapList::back()
 
 void MindMapList::reloadmindmaps()
 {
-    m_load.end();
+    m_load.advance();
     m_wanted = true;
     mindmapedit.mindmappage.setText(QString::number(m_pages.page()));
     for (MindMapSlot &slot : mindmapedit.mindmap) {
@@ -82,7 +82,7 @@ void MindMapList::reloadmindmaps()
 
 Tween &MindMapList::dismiss(Side to)
 {
-    m_load.end();
+    m_load.advance();
     m_wanted = false;
     return m_hub.dismiss(mindmapedit, to);
 }
@@ -100,9 +100,9 @@ void MindMapList::openCollection(RevisionCollection collection)
 Request MindMapList::ask(const QByteArray &question, const Form &more)
 {
     if (isOwn())
-        return post(question + ".php", m_hub.aboutSubject(more));
+        return post(question + ".php", aboutSubject(more));
     return post(question + (classorown == RevisionCollection::Class ? "2a.php" : "2b.php"),
-                m_hub.aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(more));
+                aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(more));
 }
 
 void MindMapList::onLoginCompletemindmaptotal(const ReplyList &reply)
@@ -183,7 +183,7 @@ void MindMapList::mindmapdeleteyesbuttonpress(ListPosition mindmapdelete)
     slideOut(mindmapdeletemessage, Side::Left);
     dismiss(Side::Left).then([this, mindmapdelete] {
         m_wanted = true;
-        post("/mindmapdelete.php", m_hub.aboutSubject({{"mindmapnumber", mindmapdelete}})).onAccepted([this] {
+        post("/mindmapdelete.php", aboutSubject({{"mindmapnumber", mindmapdelete}})).onAccepted([this] {
             onLoginCompletemindmapdelete();
         });
     });

@@ -2,7 +2,7 @@
 
 #include "MindMapBoard.h"
 #include "MindMapPanels.h"
-#include "Round.h"
+#include "app/Epoch.h"
 #include "app/PagedList.h"
 
 /// The student's, the class's or everyone's mind maps, a page of thumbnails at a time.
@@ -45,7 +45,7 @@ private:
     MindMapBoard &m_board;
     RevisionCollection classorown = RevisionCollection::Own;
     PagedList m_pages{MindMapGrid::Slots};
-    Round m_load;
+    Epoch m_load;
     /// The list is in front, or is what the screen is waiting for.
     bool m_wanted = false;
 };

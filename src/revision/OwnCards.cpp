@@ -30,7 +30,7 @@ OwnCards::OwnCards(Presenter *parent, const QString &name, RevisionHub &hub)
 
 void OwnCards::setUp()
 {
-    m_visit.end();
+    m_visit.advance();
     for (Panel *panel : std::initializer_list<Panel *>{&revisioncardedit, &addrevision, &editrevision,
                                                        &revisiondeletemessage})
         m_hub.putAway(*panel);
@@ -59,7 +59,7 @@ void OwnCards::addrevisionbuttonpress()
 void OwnCards::revisionlistloadall()
 {
     showPageNumber();
-    post("/revisionquestiond.php", m_hub.aboutSubject({{"revisionnumber", revisionscreen.position(1)}}))
+    post("/revisionquestiond.php", aboutSubject({{"revisionnumber", revisionscreen.position(1)}}))
         .onReply(m_visit.guard([this](const ReplyList &reply) { onLoginCompleterevisionname1(reply); }));
 }
 
@@ -108,7 +108,7 @@ void OwnCards::revisiondeleteyesbuttonpress(ListPosition revisiondelete)
     slideOut(revisiondeletemessage, Side::Left);
     m_hub.dismiss(revisioncardedit, Side::Left);
     revisionscreen.turnToFirst();
-    post("/revisiondelete.php", m_hub.aboutSubject({m_hub.yeargroup(), {"delnumber", revisiondelete}}))
+    post("/revisiondelete.php", aboutSubject({m_hub.yeargroup(), {"delnumber", revisiondelete}}))
         .onAccepted(m_visit.guard([this] { revisionlistloadall(); }));
 }
 
@@ -125,8 +125,7 @@ void OwnCards::revisionsavebuttonpress()
     addrevision.savesubject.disarm();
     slideOut(addrevision, Side::Left);
     overlay().spin();
-    post("/revisionadda.php",
-         m_hub.aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(textsOf(addrevision)))
+    post("/revisionadda.php", aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(textsOf(addrevision)))
         .onAccepted(m_visit.guard([this] { reloadAfterSlide(Side::Left); }));
 }
 
@@ -145,7 +144,7 @@ void OwnCards::editrevisionsavebuttonpress(ListPosition revisionedit)
 {
     editrevision.savesubject.disarm();
     post("/revisionedit.php",
-         m_hub.aboutSubject({m_hub.yeargroup(), {"revisionedit", revisionedit}}).add(textsOf(editrevision)))
+         aboutSubject({m_hub.yeargroup(), {"revisionedit", revisionedit}}).add(textsOf(editrevision)))
         .onAccepted(m_visit.guard([this] {
             slideOut(editrevision, Side::Left);
             reloadAfterSlide(Side::Left);

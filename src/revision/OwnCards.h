@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OwnCardPanels.h"
-#include "Round.h"
+#include "app/Epoch.h"
 #include "app/PagedList.h"
 
 /// The list in which the student adds, edits and deletes revision cards.
@@ -39,5 +39,5 @@ private:
 
     RevisionHub &m_hub;
     PagedList revisionscreen{OwnCardList::Rows};
-    Round m_visit;
+    Epoch m_visit;
 };

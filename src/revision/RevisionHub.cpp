@@ -34,8 +34,3 @@ void RevisionHub::putAway(Panel &panel)
     panel.park();
     panel.setAlpha(1);
 }
-
-Form RevisionHub::aboutSubject(const Form &more) const
-{
-    return Form{{"userid", user().iduser}, {"subject", subjectfocus()}}.add(more);
-}

@@ -61,8 +61,6 @@ public:
     /// Parks a panel and drops whatever was to follow its slide.
     void putAway(Panel &panel);
 
-    /// The fields that every request begins with.
-    Form aboutSubject(const Form &more = {}) const;
     Form::Field yeargroup() const { return {"yeargroup", user().yeargroup}; }
     Form::Field classname() const { return {"classname", classfocus()}; }
 
