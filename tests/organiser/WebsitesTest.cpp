@@ -3,12 +3,6 @@
 
 namespace {
 
-Fields aboutMaths(Fields more)
-{
-    more.insert({{"userid", "7"}, {"subject", "MATHS"}});
-    return more;
-}
-
 struct WebsitesTest : ScreenTest
 {
     WebsitesTest()

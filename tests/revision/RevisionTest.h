@@ -3,12 +3,6 @@
 #include "revision/RevisionArea.h"
 #include "support/ScreenTest.h"
 
-inline Fields aboutMaths(Fields more = {})
-{
-    more.insert({{"userid", "7"}, {"subject", "MATHS"}});
-    return more;
-}
-
 /// Starts on the revision menu.
 struct RevisionTest : ScreenTest
 {

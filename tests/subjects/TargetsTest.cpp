@@ -3,14 +3,6 @@
 
 namespace {
 
-const Fields AboutMaths{{"userid", "7"}, {"subject", "MATHS"}};
-
-Fields aboutMaths(Fields more)
-{
-    more.insert(AboutMaths.begin(), AboutMaths.end());
-    return more;
-}
-
 struct TargetsTest : ScreenTest
 {
     TargetsTest()
@@ -49,7 +41,7 @@ TEST_F(TargetsTest, PagesThroughTheList)
     EXPECT_FALSE(app.shows("smarttarget1.deletesubject"));
 
     app.tap("forwardbutton2");
-    EXPECT_EQ(service.last("/targetspeedy.php"), withPositions(AboutMaths, "targetnumber", 6, 5));
+    EXPECT_EQ(service.last("/targetspeedy.php"), withPositions(aboutMaths(), "targetnumber", 6, 5));
     EXPECT_EQ(app.text("targetpage"), "Screen 2");
     EXPECT_FALSE(app.shows("smarttarget2"));
     EXPECT_FALSE(app.shows("forwardbutton2"));

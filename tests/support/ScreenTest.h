@@ -8,6 +8,14 @@
 /// `app.frame()`.
 class ScreenTest : public testing::Test
 {
+public:
+    /// The student and the subject in focus, as most of a subject's requests begin, with the given fields.
+    static Fields aboutMaths(Fields more = {})
+    {
+        more.insert({{"userid", "7"}, {"subject", "MATHS"}});
+        return more;
+    }
+
 protected:
     explicit ScreenTest(const AppDriver::AddScreens &addScreens);
 
