@@ -36,6 +36,14 @@ int colourOf(int serial, int slot)
     return 2 + (serial + slot) % 14;
 }
 
+/// Writes of a kind that replace what the one before stored.
+struct Replacement
+{
+    /// The serials of those that may be the one stored: the last one accepted, and those sent after it.
+    QList<int> candidates;
+    bool accepted = false;
+};
+
 /// One student's device, writing one thing after another for as long as it is told to.
 class Writer
 {
@@ -51,10 +59,7 @@ public:
     ServiceClient client;
     QList<Kept> kept;
     int unknown = 0;
-    /// The serials of the schedule saves that may be the stored one: the last one accepted and those after
-    /// it.
-    QList<int> schedules;
-    bool scheduleSaved = false;
+    std::map<QString, Replacement> replaced;
 
 private:
     using Check = std::function<std::optional<Kept>(const ReplyList &)>;
@@ -68,7 +73,7 @@ private:
             return
                 [k](const ReplyList &reply) { return reply.isAccepted() ? std::optional(k) : std::nullopt; };
         };
-        switch (serial % 8) {
+        switch (serial % 9) {
         case 0: {
             const QString name = "W" + QString::number(serial);
             return write("/addsubject.php",
@@ -115,8 +120,25 @@ private:
                     m_pendingUpload = {stem, serial};
                     return Kept{"named map", "SELECT count(*) FROM mind_maps WHERE stem = ?", {stem}};
                 });
+        case 7: {
+            Fields fields{{"weekclip", "1"}};
+            for (int slot = 1; slot <= Slots; ++slot)
+                fields["picvalue" + QString::number(slot)] = QString::number(colourOf(serial, slot));
+            return replace("schedule", "/revisionschedulesaveb.php", fields, serial);
+        }
         default:
-            return saveSchedule(serial);
+            return replace("grades", "/saverecord4.php",
+                           {{"subject", "PE"},
+                            {"yeargroup", "10"},
+                            {"aut1", QString::number(serial)},
+                            {"aut2", ""},
+                            {"spr1", ""},
+                            {"spr2", ""},
+                            {"sum1", ""},
+                            {"sum2", ""},
+                            {"target1", ""},
+                            {"target2", ""}},
+                           serial);
         }
     }
 
@@ -137,20 +159,15 @@ private:
              check);
     }
 
-    void saveSchedule(int serial)
+    void replace(const QString &kind, const QByteArray &path, const Fields &fields, int serial)
     {
-        Fields fields{{"weekclip", "1"}};
-        for (int slot = 1; slot <= Slots; ++slot)
-            fields["picvalue" + QString::number(slot)] = QString::number(colourOf(serial, slot));
-        schedules.append(serial);
-        write("/revisionschedulesaveb.php", fields,
-              [this, serial](const ReplyList &reply) -> std::optional<Kept> {
-                  if (reply.isAccepted()) {
-                      schedules = {serial};
-                      scheduleSaved = true;
-                  }
-                  return std::nullopt;
-              });
+        Replacement &replacement = replaced[kind];
+        replacement.candidates.append(serial);
+        write(path, fields, [&replacement, serial](const ReplyList &reply) -> std::optional<Kept> {
+            if (reply.isAccepted())
+                replacement = {{serial}, true};
+            return std::nullopt;
+        });
     }
 
     /// A named map's picture goes up at once, as the app sends it.
@@ -239,16 +256,28 @@ TEST(KillServiceTest, NothingAcceptedIsLostWhenTheServiceIsKilledMidWrite)
                 all[cells.value(0).toInt() - 1] = cells.value(1).toInt();
             return all;
         }();
-        const auto saved = [&](int serial) {
-            for (int slot = 1; slot <= Slots; ++slot) {
-                if (colours[slot - 1].toInt() != colourOf(serial, slot))
-                    return false;
-            }
-            return true;
+        const QString grade =
+            file.value("SELECT grade FROM grades JOIN subjects ON subjects.id = subject_id "
+                       "WHERE student_id = ? AND name = 'PE' AND yeargroup = 10 AND box = 1",
+                       {writer->client.userid})
+                .toString();
+        const std::map<QString, std::function<bool(int)>> holds{
+            {"schedule",
+             [&](int serial) {
+                 for (int slot = 1; slot <= Slots; ++slot) {
+                     if (colours[slot - 1].toInt() != colourOf(serial, slot))
+                         return false;
+                 }
+                 return true;
+             }},
+            {"grades", [&](int serial) { return grade == QString::number(serial); }},
         };
-        if (writer->scheduleSaved) {
-            EXPECT_TRUE(std::any_of(writer->schedules.cbegin(), writer->schedules.cend(), saved))
-                << "the schedule is none of those that may have been saved";
+        for (const auto &[kind, replacement] : writer->replaced) {
+            if (replacement.accepted) {
+                EXPECT_TRUE(std::any_of(replacement.candidates.cbegin(), replacement.candidates.cend(),
+                                        holds.at(kind)))
+                    << kind << " holds none of those that may have been saved";
+            }
         }
     }
     EXPECT_GE(accepted, 40);
