@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace school {
 
@@ -26,6 +28,14 @@ void Outbox::send(const QString &address, const QString &subject, const QString 
     QSaveFile file(m_folder.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(mail) != mail.size() || !file.commit())
         throw std::runtime_error("cannot write a mail: " + file.errorString().toStdString());
+
+    // The file's bytes are on the disk once it is committed, but its name is only once the folder is too.
+    const int folder = ::open(QFile::encodeName(m_folder.path()).constData(), O_RDONLY | O_DIRECTORY);
+    const bool synced = folder >= 0 && ::fsync(folder) == 0;
+    if (folder >= 0)
+        ::close(folder);
+    if (!synced)
+        throw std::runtime_error("cannot write a mail to the disk");
 }
 
 } // namespace school
