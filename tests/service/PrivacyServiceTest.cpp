@@ -27,9 +27,11 @@ INSERT INTO grades VALUES (9150, 10, 1, 'ZQX', 0);
 INSERT INTO targets (subject_id, text) VALUES (9150, 'ZQX target');
 INSERT INTO homework (student_id, subject, task, due_day, due_month, due_on)
     VALUES (1, 'ZQX', 'ZQX task', '01', '01', '2000-01-01');
-INSERT INTO important_dates (student_id, event, shown_date, sort_date) VALUES (1, 'ZQX DAY', '01/01/00', '00/01/01');
+INSERT INTO important_dates (student_id, event, shown_date, sort_date)
+    VALUES (1, 'ZQX DAY', '01/01/00', '00/01/01');
 INSERT INTO homework_grades VALUES (9150, 10, 1, 'ZQX');
-INSERT INTO websites (subject_id, yeargroup, title, address) VALUES (9150, 10, 'ZQX site', 'https://zqx.example');
+INSERT INTO websites (subject_id, yeargroup, title, address)
+    VALUES (9150, 10, 'ZQX site', 'https://zqx.example');
 REPLACE INTO tutor_records VALUES (1, '99', '1', '2', '3', '4', '5', 'ZQX AMBITION');
 INSERT INTO triumphs (student_id, text) VALUES (1, 'ZQX triumph');
 REPLACE INTO lessons VALUES (1, 1, 'ZQX', 'ZQX', 2);
@@ -52,7 +54,7 @@ INSERT INTO gap_reports (id, subject_id, analysis_id, www1) VALUES (9150, 9150, 
 INSERT INTO gap_scores VALUES (9150, 1, 3);
 )";
 
-/// What the endpoint does to `forA` when A asks with their own number.
+/// How the endpoint answers A, asking with their own number.
 enum class ForA { Refused, Allowed };
 
 struct Probe
@@ -60,7 +62,8 @@ struct Probe
     QByteArray path;
     /// "userid" is `Id` unless given.
     Fields fields;
-    /// Nothing of B's is named, so A is answered about A.
+    /// Refused when the fields name something of B's. Allowed when they name nothing of anybody else's, so
+    /// that A is answered about A.
     ForA forA = ForA::Refused;
     /// B may do the same, which shows that the fields are whole and that A is refused only for being A.
     bool bMay = true;
@@ -73,6 +76,13 @@ struct Probe
 Fields secret(Fields more = {})
 {
     more.insert({{"subject", Secret}, {"yeargroup", "10"}, {"classname", "ZQXCLASS"}});
+    return more;
+}
+
+/// A subject that A takes too, so that only a number in the fields is B's.
+Fields shared(Fields more)
+{
+    more.insert({{"subject", "MATHS"}, {"yeargroup", "10"}, {"classname", "10M1"}});
     return more;
 }
 
@@ -194,6 +204,12 @@ QList<Probe> probes()
         {"/quizinfoc.php", secret({{"testname", "50"}, {"cardnumber", "1"}})},
         {"/quizsaveresponseb.php",
          secret({{"testname", "50"}, {"cardnumber", "1"}, {"answersent", "ZQXRIGHT"}})},
+        // B's class's quiz and skills test are not B's MATHS class's either.
+        {"/quizcountc.php", shared({{"testname", "50"}}), ForA::Refused, false},
+        {"/quizinfoc.php", shared({{"testname", "50"}, {"cardnumber", "1"}}), ForA::Refused, false},
+        {"/quizsaveresponseb.php",
+         shared({{"testname", "50"}, {"cardnumber", "1"}, {"answersent", "ZQXRIGHT"}}), ForA::Refused, false},
+        {"/skillstesttake2.php", shared({{"userid", Name}, {"testnumber", "50"}}), ForA::Refused, false},
         {"/forumget2.php", numbered(secret(), "datenumber", 8)},
         {"/forumstudentname.php", secret({{"choice", "50"}, {"studentnumber", "1"}})},
         {"/forumnew2.php", secret({{"choice", "50"}, {"answer", "Hello"}})},
