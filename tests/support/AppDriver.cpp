@@ -1,7 +1,10 @@
 #include "AppDriver.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
 
@@ -50,10 +53,44 @@ void collect(const QQuickItem &parent, const QStringList &names, QList<QQuickIte
     }
 }
 
+/// Rounded to a thousandth of a unit, so that a scaled window gives the same bounds as one at the stage's own
+/// size.
 QRectF boundsIn(const QQuickItem &stage, const QQuickItem &item)
 {
-    return item.mapRectToItem(&stage, {0, 0, item.width(), item.height()});
+    const QRectF exact = item.mapRectToItem(&stage, {0, 0, item.width(), item.height()});
+    const auto round = [](qreal value) { return std::round(value * 1000) / 1000; };
+    return QRectF(QPointF(round(exact.left()), round(exact.top())),
+                  QPointF(round(exact.right()), round(exact.bottom())));
 }
+
+struct WindowShape
+{
+    QSize size;
+    QByteArray density;
+};
+
+/// PLANNER_WINDOW, such as 800x1280@2 for a tablet or 320x533 for a small phone, runs the window at that size
+/// in logical pixels and at that many device pixels to each. Without it the window is the stage's size at
+/// one.
+std::optional<WindowShape> windowShape()
+{
+    const QString wanted = qEnvironmentVariable("PLANNER_WINDOW");
+    if (wanted.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression form(R"(^(\d+)x(\d+)(?:@(\d+(?:\.\d+)?))?$)");
+    const QRegularExpressionMatch match = form.match(wanted);
+    if (!match.hasMatch())
+        throw std::invalid_argument("PLANNER_WINDOW is not of the form 800x1280@2: " + wanted.toStdString());
+    return WindowShape{{match.captured(1).toInt(), match.captured(2).toInt()},
+                       match.hasCaptured(3) ? match.captured(3).toLatin1() : "1"};
+}
+
+// Qt reads the density only as the application starts, which is before any test.
+[[maybe_unused]] const bool densityIsSet = [] {
+    if (const std::optional<WindowShape> shape = windowShape())
+        qputenv("QT_SCALE_FACTOR", shape->density);
+    return true;
+}();
 
 } // namespace
 
@@ -64,6 +101,8 @@ AppDriver::AppDriver(Platform platform, const AddScreens &addScreens)
     m_window = std::make_unique<StageWindow>(m_stage);
     if (m_window->status() != QQuickView::Ready)
         throw std::runtime_error("The stage did not load");
+    if (const std::optional<WindowShape> shape = windowShape())
+        m_window->resize(shape->size);
     m_window->show();
     m_window->requestActivate();
     EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -220,14 +259,17 @@ QQuickItem *AppDriver::find(const QString &path)
 
 QImage AppDriver::grab()
 {
-    return m_window->grabWindow();
+    const QImage picture = m_window->grabWindow();
+    if (picture.size() == m_window->size())
+        return picture;
+    return picture.scaled(m_window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void AppDriver::savePicture(const QString &name)
 {
     const QString folder = qEnvironmentVariable("PLANNER_PICTURES");
     if (!folder.isEmpty() && QDir().mkpath(folder)) {
-        EXPECT_TRUE(grab().save(QDir(folder).filePath(name + ".png")));
+        EXPECT_TRUE(m_window->grabWindow().save(QDir(folder).filePath(name + ".png")));
     }
 }
 

@@ -9,6 +9,9 @@
 ///
 /// A control is named by a path of object names, each somewhere below the one before:
 /// "loginmovie.loginbutton". Reading or touching a control that is not in view fails the test.
+///
+/// The window is the stage's size, unless PLANNER_WINDOW gives another and a pixel density: 800x1280@2,
+/// 320x533.
 class AppDriver
 {
 public:
@@ -60,7 +63,10 @@ public:
     /// Whether the dimming layer is keeping taps from the screen.
     bool isDimmed() const { return m_stage.overlay.fadedbackground.takesTaps(); }
 
+    /// One pixel to each of the window's logical pixels.
     QImage grab();
+    /// What is drawn at a point of the stage, at any size of window.
+    QColor colourAt(QPointF point) { return grab().pixelColor(toWindow(point)); }
     /// Writes `name`.png into the folder that PLANNER_PICTURES names, if it is set.
     void savePicture(const QString &name);
 
