@@ -20,6 +20,13 @@ void StudentApp::restart()
 
     m_driver.emplace(device.platform(*this, m_protectedStorage), addAllScreens);
     m_driver->setNetworkWait([this] { waitForAnswers(); });
+    for (const QVariant &each : m_driver->stage().screens()) {
+        const Screen *screen = each.value<Screen *>();
+        QObject::connect(screen, &Screen::currentChanged, screen, [this, screen] {
+            if (screen->isCurrent())
+                m_framesReached.insert(screen->frame());
+        });
+    }
     m_driver->stage().goTo(Frame::SignIn);
     m_driver->settle();
 }

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <set>
+
 /// The whole app on one student's device, talking to the local service over real HTTPS.
 class StudentApp : private HttpClient
 {
@@ -33,6 +35,8 @@ public:
 
     /// The paths that have been asked for.
     const QSet<QByteArray> &pathsUsed() const { return m_pathsUsed; }
+    /// The frames whose screens have been on show, over every start of the app.
+    const std::set<Frame> &framesReached() const { return m_framesReached; }
 
     FakeDevice device;
 
@@ -45,6 +49,7 @@ private:
     std::optional<HttpsClient> m_http;
     std::optional<AppDriver> m_driver;
     QSet<QByteArray> m_pathsUsed;
+    std::set<Frame> m_framesReached;
     std::optional<std::vector<std::pair<HttpRequest, Completion>>> m_held;
     int m_sent = 0;
     int m_answered = 0;

@@ -19,9 +19,10 @@ void tourSubjects(StudentApp &app);
 void tourTutor(StudentApp &app);
 void tourPlanners(StudentApp &app);
 void tourRevision(StudentApp &app);
+void tourSignIn(StudentApp &app);
 
 inline const std::vector<Tour> AllTours{
     {"classroom", tourClassroom}, {"subjects", tourSubjects},   {"gap analysis", tourGapAnalysis},
     {"tutor", tourTutor},         {"organiser", tourOrganiser}, {"planners", tourPlanners},
-    {"revision", tourRevision},
+    {"revision", tourRevision},   {"sign-in", tourSignIn},
 };
