@@ -185,6 +185,13 @@ void tourRevision(StudentApp &app)
     tourCardRevision(app);
     tourSharedMaps(app);
     tourOwnMaps(app);
+
+    app->tap("revisionmenu.revisemindmap");
+    app->tap("mindmap1.editmindmap");
+    app->savePicture("mind-map-shared");
+    app->tap("revisionback");
+    app->tap("revisionback");
+
     app->tap("revisionback");
     app.leaveSubject();
 }
