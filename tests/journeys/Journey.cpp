@@ -86,6 +86,13 @@ void StudentApp::withRequestsHeld(const std::function<void()> &steps)
     m_driver->settle();
 }
 
+void StudentApp::withRequestsLost(const std::function<void()> &steps)
+{
+    m_held.emplace();
+    steps();
+    m_held.reset();
+}
+
 void StudentApp::send(const HttpRequest &request, Completion completion)
 {
     if (m_held) {

@@ -32,6 +32,8 @@ public:
 
     /// Runs the steps with the app's requests kept back, for a look at what it shows while it waits.
     void withRequestsHeld(const std::function<void()> &steps);
+    /// Runs the steps with the app's requests lost on the way, so that no answer to them ever comes.
+    void withRequestsLost(const std::function<void()> &steps);
 
     /// The paths that have been asked for.
     const QSet<QByteArray> &pathsUsed() const { return m_pathsUsed; }

@@ -20,9 +20,10 @@ void tourTutor(StudentApp &app);
 void tourPlanners(StudentApp &app);
 void tourRevision(StudentApp &app);
 void tourSignIn(StudentApp &app);
+void tourRecovery(StudentApp &app);
 
 inline const std::vector<Tour> AllTours{
     {"classroom", tourClassroom}, {"subjects", tourSubjects},   {"gap analysis", tourGapAnalysis},
     {"tutor", tourTutor},         {"organiser", tourOrganiser}, {"planners", tourPlanners},
-    {"revision", tourRevision},   {"sign-in", tourSignIn},
+    {"revision", tourRevision},   {"sign-in", tourSignIn},      {"recovery", tourRecovery},
 };
