@@ -26,7 +26,7 @@ void GraphScreen::setUp()
 
 void GraphScreen::park()
 {
-    parkPopups();
+    // As on the subject menu, the grade descriptions stay where they are.
     graphtool.park();
 }
 

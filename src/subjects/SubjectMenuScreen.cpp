@@ -27,7 +27,7 @@ void SubjectMenuScreen::setUp()
 
 void SubjectMenuScreen::park()
 {
-    parkPopups();
+    // The grade descriptions stay where they are: they can always be closed, and hide nothing that matters.
     record.park();
     tweener().stop(backbutton); // Nothing would undo its fade.
 }

@@ -46,6 +46,15 @@ struct GradeRecordTest : ScreenTest
     }
 
     void showYear(int yeargroup) { app.tap(QString("yearselected%1").arg(yeargroup - 6)); }
+
+    /// Recovery leaves the grade descriptions where they are, for they can always be closed.
+    void expectDescriptionsStillOpen()
+    {
+        EXPECT_TRUE(app.shows("gradesdescribed"));
+        app.tap("gradesdescribed.submitwebsite");
+        EXPECT_FALSE(app.shows("gradesdescribed"));
+        EXPECT_FALSE(app.isDimmed());
+    }
     qreal markerY(const QString &name) { return app.bounds(name).y(); }
 
     QStringList record = QStringList(113, "");
@@ -176,6 +185,11 @@ TEST_F(GradeRecordTest, RecoveryOnTheWayOutLeavesTheMenuWhole)
     app.advance(500ms);
     app.tap("crashed");
     EXPECT_TRUE(app.canTap("back") && app.canTap("graph"));
+
+    app.tap("websites");
+    app.tap("crashed");
+    expectDescriptionsStillOpen();
+    EXPECT_TRUE(app.canTap("back") && app.canTap("graph"));
 }
 
 TEST_F(GradeRecordTest, TheGraphPlacesTheGradesOfTheChosenYears)
@@ -202,7 +216,8 @@ TEST_F(GradeRecordTest, TheGraphPlacesTheGradesOfTheChosenYears)
 
     app.tap("websites");
     app.tap("crashed");
-    EXPECT_FALSE(app.shows("gradesdescribed") || app.shows("year10i"));
+    EXPECT_FALSE(app.shows("year10i"));
+    expectDescriptionsStillOpen();
     showYear(10);
     EXPECT_NEAR(markerY("year10i"), 285.85, 0.001);
 
