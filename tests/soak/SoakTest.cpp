@@ -1,0 +1,342 @@
+// A long run of random taps, drags, typing, network faults and recoveries against the local service.
+//
+// PLANNER_SOAK_STEPS sets the length (a short run by default) and PLANNER_SOAK_SEED repeats a run; the seed
+// is printed first. The long run is `tools/soak 100000`, on the sanitized build.
+//
+// Time is the stepped clock's and every choice comes from the seed, so a seed replays the same taps. The
+// service is a real process, though: it dates what it stores by its own clock and times the fastest-finger
+// race in real milliseconds, so a run that crosses midnight or a race that it catches on the turn may take
+// another path.
+
+#include "AllScreens.h"
+#include "UnreliableNetwork.h"
+#include "support/AppDriver.h"
+#include "toolkit/TapArea.h"
+#include "toolkit/TextField.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRegularExpression>
+
+#include <deque>
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::uint32_t chosenSeed()
+{
+    bool given = false;
+    const auto seed = qEnvironmentVariable("PLANNER_SOAK_SEED").toUInt(&given);
+    return given ? seed : std::random_device()();
+}
+
+int chosenSteps()
+{
+    bool given = false;
+    const int steps = qEnvironmentVariableIntValue("PLANNER_SOAK_STEPS", &given);
+    return given ? steps : 3000;
+}
+
+const QStringList Awkward = {
+    "&=%", "+,'\"~", "@@@@@@@@@@", "£££",    "%2B", "<b>x</b>", "a&b=c%d", "\\n", "'; DROP TABLE x; --",
+    "é",   "ß",      "€",          "日本語", "😀",   "مرحبا",    "e\u0301", "\t",  "-0",
+};
+
+/// Something that a student might type, or that no student would.
+QString randomText(std::mt19937 &random)
+{
+    const auto below = [&random](int end) { return std::uniform_int_distribution(0, end - 1)(random); };
+    QString text;
+    switch (below(6)) {
+    case 0:
+        return text;
+    case 1:
+        return QString::number(std::uniform_int_distribution<qint64>(-1000, 100'000'000'000)(random));
+    case 2:
+        return QString(1 + below(3000), QChar(u'a' + below(26)));
+    default:
+        for (int pieces = 1 + below(6); pieces > 0; --pieces) {
+            if (below(2) == 0)
+                text += Awkward[below(int(Awkward.size()))];
+            else
+                text += QString::number(below(100)) + QChar(u'A' + below(26)) + u' ';
+        }
+        return text;
+    }
+}
+
+class Soak : public testing::Test
+{
+protected:
+    Soak()
+    {
+        device.random.seed(seed);
+        app.emplace(device.platform(network), addAllScreens);
+        app->setNetworkWait([this] { network.deliver(); });
+        app->stage().goTo(Frame::SignIn);
+        app->settle();
+    }
+
+    void step(int number);
+    void checkInvariants();
+
+    const std::uint32_t seed = chosenSeed();
+    const int steps = chosenSteps();
+
+    std::mt19937 random{seed};
+    LocalService service;
+    UnreliableNetwork network{service, random};
+    FakeDevice device;
+    std::optional<AppDriver> app;
+
+    std::deque<QString> recent;
+    std::map<QString, int> counts;
+    std::set<int> framesSeen;
+    size_t trace = 0; // Two runs of a seed that differ anywhere end with different traces.
+
+private:
+    int below(int end) { return std::uniform_int_distribution(0, end - 1)(random); }
+    QPointF somewhere() { return {qreal(below(480)), qreal(below(800))}; }
+    QQuickItem &stageItem()
+    {
+        return *static_cast<QQuickView &>(app->window()).rootObject()->childItems().first();
+    }
+    QPointF centreOf(QQuickItem &item)
+    {
+        return item.mapToItem(&stageItem(), QPointF(item.width() / 2, item.height() / 2));
+    }
+
+    void note(const QString &what);
+    /// The control's name and those of the items around it that have one.
+    static QString nameOf(const QQuickItem &item);
+    /// The buttons and fields that a tap would reach now, but for the recovery button.
+    QList<QQuickItem *> tappable();
+    void tapSomething();
+    void typeSomething();
+    void dragSomewhere();
+    void signIn();
+    void recover();
+};
+
+void Soak::note(const QString &what)
+{
+    recent.push_back(what);
+    if (recent.size() > 40)
+        recent.pop_front();
+    ++counts[what.section(u' ', 0, 0)];
+    trace = qHash(what, trace);
+}
+
+QString Soak::nameOf(const QQuickItem &item)
+{
+    QStringList names;
+    for (const QQuickItem *above = &item; above; above = above->parentItem()) {
+        if (!above->objectName().isEmpty())
+            names.prepend(above->objectName());
+    }
+    return names.join(u'.');
+}
+
+QList<QQuickItem *> Soak::tappable()
+{
+    QList<QQuickItem *> found;
+    const QRectF stage = stageItem().boundingRect();
+    QList<QQuickItem *> queue = stageItem().childItems();
+    while (!queue.isEmpty()) {
+        QQuickItem *const item = queue.takeFirst();
+        if (!item->isVisible() || item->opacity() <= 0)
+            continue;
+        queue += item->childItems();
+        const auto *area = qobject_cast<TapArea *>(item);
+        const bool isControl = (area && area->control()) ||
+                               qobject_cast<TextField *>(item->property("control").value<QObject *>());
+        if (!isControl || item->objectName() == "crashed")
+            continue;
+        const QPointF centre = centreOf(*item);
+        if (!stage.contains(centre))
+            continue;
+        const QQuickItem *hit =
+            PointerRouter::targetAt(app->window().contentItem(), stageItem().mapToScene(centre));
+        if (hit && (hit == item || item->isAncestorOf(hit)))
+            found.append(item);
+    }
+    return found;
+}
+
+void Soak::tapSomething()
+{
+    // One of a family counts as one control, so the schedule's hundreds of cells don't crowd out the rest.
+    static const QRegularExpression number("\\d+[a-g]?(?=\\.|$)");
+    std::map<QString, QList<QQuickItem *>> families;
+    for (QQuickItem *item : tappable())
+        families[nameOf(*item).replace(number, "#")].append(item);
+    if (families.empty())
+        return dragSomewhere();
+    const QList<QQuickItem *> &family = std::next(families.begin(), below(int(families.size())))->second;
+    QQuickItem &item = *family[below(int(family.size()))];
+    note("tap " + nameOf(item));
+    app->drag({centreOf(item)});
+}
+
+void Soak::typeSomething()
+{
+    const QQuickItem *focused = app->window().activeFocusItem();
+    if (!focused || !focused->inherits("QQuickTextInput")) {
+        QList<QQuickItem *> fields = tappable();
+        fields.removeIf([](QQuickItem *item) { return !item->inherits("QQuickTextInput"); });
+        if (fields.isEmpty())
+            return tapSomething();
+        QQuickItem &field = *fields[below(int(fields.size()))];
+        note("tap " + nameOf(field));
+        app->drag({centreOf(field)});
+    }
+    const QString text = randomText(random);
+    note(QString("type %1 characters: ").arg(text.size()) + text.left(40));
+    if (below(2) == 0) {
+        app->pressKey(Qt::Key_A, Qt::ControlModifier);
+        app->pressKey(Qt::Key_Delete);
+    }
+    app->typeKeys(text);
+    if (below(4) == 0)
+        app->pressKey(std::array{Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Escape}[below(4)]);
+}
+
+void Soak::dragSomewhere()
+{
+    const bool finger = below(4) == 0;
+    app->usePointer(finger ? AppDriver::Pointer::Finger : AppDriver::Pointer::Mouse);
+    QList<QPointF> points{somewhere()};
+    for (int more = below(10); more > 0; --more)
+        points.append({std::clamp(points.last().x() + below(121) - 60, 0.0, 479.0),
+                       std::clamp(points.last().y() + below(121) - 60, 0.0, 799.0)});
+    note(QString("drag %1 points from (%2, %3) by %4")
+             .arg(points.size())
+             .arg(points.first().x())
+             .arg(points.first().y())
+             .arg(finger ? "finger" : "mouse"));
+    app->drag(points);
+    app->usePointer(AppDriver::Pointer::Mouse);
+}
+
+/// As the student last signed in, and changed in the profile since, or as one of the sample students: a
+/// password changed by a save whose answer was lost would otherwise keep the run out.
+void Soak::signIn()
+{
+    const SignedInUser &state = app->stage().state().user;
+    static const QStringList students{"DEMO", "AMIRA", "BEN", "CHLOE", "DEV", "ERIN"};
+    QString centre = "12345";
+    QString name = students[below(int(students.size()))];
+    QString password = LocalService::SamplePassword;
+    if (name == "ERIN")
+        centre = "54321";
+    if (!state.editableloginusername.isEmpty() && below(2) == 0)
+        std::tie(centre, name, password) =
+            std::tuple(state.editablelogincentreid, state.editableloginusername, state.editableloginpassword);
+    note("sign-in as " + name);
+    app->type("logincentreid", centre);
+    app->type("loginuserid", name);
+    app->type("loginpassword", password);
+    app->tap("loginbutton");
+}
+
+/// With the network well, recovery gives back a screen that can be worked, unless the service turns it down.
+void Soak::recover()
+{
+    note("recover");
+    const int faults = std::exchange(network.faultOneIn, 0);
+    const int refusals = network.refusals;
+    app->tap("crashed");
+    EXPECT_TRUE(!app->isDimmed() || !tappable().isEmpty() || network.refusals > refusals)
+        << "Recovery left the overlay up with nothing to tap on frame " << int(app->frame());
+    network.faultOneIn = faults;
+}
+
+void Soak::step(int number)
+{
+    if (number % 500 == 0)
+        std::cout << "step " << number << ", frame " << int(app->frame()) << std::endl;
+    if (app->frame() == Frame::SignIn && app->canTap("loginbutton") && below(3) == 0)
+        return signIn();
+
+    // Each action with its share of the steps.
+    const std::vector<std::pair<int, std::function<void()>>> actions{
+        {40, [this] { tapSomething(); }},
+        {12, [this] { typeSomething(); }},
+        {12, [this] { dragSomewhere(); }},
+        {12,
+         [this] {
+             const auto time = std::chrono::milliseconds(100 * below(50));
+             note(QString("wait %1 ms").arg(time.count()));
+             app->advance(time);
+         }},
+        {5,
+         [this] {
+             note("settle");
+             app->settle();
+         }},
+        {6,
+         [this] {
+             note(QString("release %1 held").arg(network.heldCount()));
+             network.releaseHeld();
+         }},
+        {9, [this] { app->isDimmed() ? recover() : tapSomething(); }},
+        {2,
+         [this] {
+             network.faultOneIn = std::array{0, 2, 6, 20}[below(4)];
+             note(QString("faults one in %1").arg(network.faultOneIn));
+         }},
+        {2,
+         [this] {
+             QImage picture(64 + below(1200), 48 + below(1200), QImage::Format_RGB32);
+             picture.fill(QColor::fromHsv(below(360), 200, 200));
+             device.camera.offer(picture);
+             device.photoLibrary.offer(picture);
+             note(QString("pictures %1 by %2").arg(picture.width()).arg(picture.height()));
+         }},
+    };
+    int pick = below(100);
+    for (const auto &[share, action] : actions) {
+        if ((pick -= share) < 0) {
+            action();
+            break;
+        }
+    }
+    app->advance(std::chrono::milliseconds(100 * below(8)));
+}
+
+void Soak::checkInvariants()
+{
+    framesSeen.insert(int(app->frame()));
+    // The overlay may stay up for good after a failure, but the way out is always there.
+    EXPECT_TRUE(app->canTap("crashed"))
+        << "The recovery button is out of reach on frame " << int(app->frame());
+}
+
+TEST_F(Soak, RandomStudentOnUnreliableNetwork)
+{
+    std::cout << "Soak seed " << seed << ", " << steps << " steps; PLANNER_SOAK_SEED=" << seed
+              << " PLANNER_SOAK_STEPS=" << steps << " repeats it" << std::endl;
+    int number = 1;
+    for (; number <= steps && !HasFailure(); ++number) {
+        step(number);
+        checkInvariants();
+    }
+    if (HasFailure()) {
+        std::cout << "Failed at step " << number - 1 << " of seed " << seed << ", after:\n";
+        for (const QString &what : recent)
+            std::cout << "  " << what.toStdString() << '\n';
+    }
+    std::cout << "Ran " << number - 1 << " steps of seed " << seed << ":";
+    for (const auto &[what, count] : counts)
+        std::cout << ' ' << what.toStdString() << ' ' << count;
+    std::cout << "\nTrace " << trace << ", frames seen:";
+    for (const int frame : framesSeen)
+        std::cout << ' ' << frame;
+    std::cout << std::endl;
+}
+
+} // namespace

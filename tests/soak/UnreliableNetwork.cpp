@@ -1,0 +1,90 @@
+#include "UnreliableNetwork.h"
+
+#include "support/Waiting.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+enum class Fate { Answered, Refused, Lost, HeldBack, AnsweredLate };
+
+struct UnreliableNetwork::Exchange
+{
+    HttpRequest request;
+    Completion completion;
+    Fate fate;
+    std::optional<HttpResult> result;
+};
+
+UnreliableNetwork::UnreliableNetwork(const LocalService &service, std::mt19937 &random)
+    : m_http(service.base(), service.certificates())
+    , m_random(random)
+    , m_tracing(qEnvironmentVariableIsSet("PLANNER_SOAK_TRACE"))
+{}
+
+UnreliableNetwork::~UnreliableNetwork() = default;
+
+void UnreliableNetwork::send(const HttpRequest &request, Completion completion)
+{
+    Fate fate = Fate::Answered;
+    if (faultOneIn > 0 && std::uniform_int_distribution(1, faultOneIn)(m_random) == 1)
+        fate = Fate(std::uniform_int_distribution(1, 4)(m_random));
+    auto exchange = std::make_shared<Exchange>(Exchange{request, std::move(completion), fate, {}});
+    if (fate == Fate::HeldBack) {
+        m_held.push_back(exchange);
+        return;
+    }
+    m_onTheirWay.push_back(exchange);
+    if (fate == Fate::Refused)
+        exchange->result = HttpResult{{}, "Connection refused"};
+    else
+        forward(exchange);
+}
+
+void UnreliableNetwork::forward(const std::shared_ptr<Exchange> &exchange)
+{
+    m_http.send(exchange->request, [exchange](const HttpResult &result) {
+        exchange->result = exchange->fate == Fate::Lost ? HttpResult{{}, "Connection reset"} : result;
+    });
+}
+
+void UnreliableNetwork::deliver()
+{
+    while (!m_onTheirWay.empty()) {
+        const std::shared_ptr<Exchange> exchange = m_onTheirWay.front();
+        // What the app has posted runs now, not whenever the wait below happens to handle events.
+        QCoreApplication::sendPostedEvents();
+        if (!waitUntil([&exchange] { return exchange->result.has_value(); }))
+            return;
+        m_onTheirWay.pop_front();
+        if (exchange->fate == Fate::AnsweredLate) {
+            exchange->fate = Fate::Answered;
+            m_held.push_back(exchange);
+            continue;
+        }
+        if (m_tracing)
+            std::cout << "  " << exchange->request.target.constData() << ' '
+                      << exchange->request.body.left(300).constData() << "\n    -> "
+                      << exchange->result->failure.value_or(exchange->result->body.left(300)).toStdString()
+                      << std::endl;
+        const HttpResult &result = *exchange->result;
+        if (exchange->fate == Fate::Answered && (result.failure || result.body.startsWith("success=false")))
+            ++refusals;
+        exchange->completion(result);
+    }
+}
+
+void UnreliableNetwork::releaseHeld()
+{
+    std::shuffle(m_held.begin(), m_held.end(), m_random);
+    for (const std::shared_ptr<Exchange> &exchange : std::exchange(m_held, {})) {
+        if (exchange->fate == Fate::HeldBack) {
+            exchange->fate = Fate::Answered;
+            m_onTheirWay.push_back(exchange);
+            forward(exchange);
+        } else {
+            m_onTheirWay.push_back(exchange);
+        }
+    }
+    deliver();
+}

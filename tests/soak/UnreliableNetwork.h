@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/HttpsClient.h"
+#include "support/LocalService.h"
+
+#include <deque>
+#include <memory>
+#include <random>
+
+/// The way to the local service over real HTTPS, with faults chosen by a seeded generator: a request may be
+/// refused before it leaves, have its answer lost after the service has acted on it, wait to be sent, or have
+/// its answer held back and handed over late, in any order.
+///
+/// Answers are handed to the app in the order their requests were sent, whenever they arrive, so that one
+/// seed gives one run.
+class UnreliableNetwork : public HttpClient
+{
+public:
+    UnreliableNetwork(const LocalService &service, std::mt19937 &random);
+    ~UnreliableNetwork() override;
+
+    void send(const HttpRequest &request, Completion completion) override;
+
+    /// Waits for what is on its way and hands it over, along with what that sends in turn.
+    void deliver();
+    /// Sends the requests and hands over the answers that were held back, in a random order.
+    void releaseHeld();
+    int heldCount() const { return int(m_held.size()); }
+
+    /// One request in this many meets a fault; 0 for none.
+    int faultOneIn = 6;
+    /// The answers from the service itself that turned a request down.
+    int refusals = 0;
+
+private:
+    struct Exchange;
+
+    void forward(const std::shared_ptr<Exchange> &exchange);
+
+    HttpsClient m_http;
+    std::mt19937 &m_random;
+    const bool m_tracing; // PLANNER_SOAK_TRACE prints each exchange as the app receives it.
+    std::deque<std::shared_ptr<Exchange>> m_onTheirWay;
+    std::vector<std::shared_ptr<Exchange>> m_held;
+};
