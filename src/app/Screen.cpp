@@ -8,8 +8,10 @@ Screen::Screen(AppStage &stage, Frame frame, const QString &art)
 
 void Screen::parkPopups()
 {
-    for (Popup *popup : m_popups)
+    for (Popup *popup : m_popups) {
+        tweener().stop(*popup); // Or one that was sliding in would come back over the screen.
         popup->park();
+    }
 }
 
 void Screen::recordDrawnState(const QObject &parent)

@@ -47,6 +47,16 @@ TEST_F(SubjectListTest, BackTurnsAPageAndOnPageOneOffersToSignOut)
     EXPECT_EQ(state().user.editableloginpassword, "");
 }
 
+TEST_F(SubjectListTest, RecoveryPutsAwayAConfirmationThatIsStillComingIn)
+{
+    openWith(3);
+    app.tapAndFreeze("logoutbutton");
+    app.advance(300ms);
+    app.tap("crashed");
+    EXPECT_FALSE(app.shows("logoutmessage"));
+    expectListUsable();
+}
+
 TEST_F(SubjectListTest, ARowPutsItsSubjectInFocusOrAsksForItsClass)
 {
     names[1] = "ENVIRONMENTALANDLANDBASEDSCIENCES";
