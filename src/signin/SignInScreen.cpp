@@ -200,7 +200,7 @@ void SignInScreen::forgottenbackbuttonpress()
     passwordremindmovie.loginbackbutton.disarm();
     passwordremindmovie.createnewaccount.disarm();
     slide(passwordremindmovie, Place::Right + Offset).from(Place::Shown + Offset);
-    bringLoginBack();
+    bringLoginBackFromReminder();
 }
 
 void SignInScreen::armResend()
@@ -230,7 +230,7 @@ void SignInScreen::onLoginCompletenewforgot(const ReplyList &reply)
         armResend();
     } else if (isCurrent()) {
         slide(passwordremindmovie, Place::Right);
-        bringLoginBack();
+        bringLoginBackFromReminder();
         showMailSentNotice(Place::Shown + Offset);
     }
 }
@@ -246,6 +246,13 @@ void SignInScreen::bringLoginBack()
     slide(loginmovie, Place::Shown + Offset).from(Place::Left + Offset).then([this] {
         loginmovie.enableButtons(true);
     });
+}
+
+void SignInScreen::bringLoginBackFromReminder()
+{
+    // They were held back only while the panel went out, so they answer as it comes in.
+    loginmovie.enableButtons(true);
+    slide(loginmovie, Place::Shown + Offset);
 }
 
 void SignInScreen::showMailSentNotice(qreal x)

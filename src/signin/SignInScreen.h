@@ -44,6 +44,7 @@ private:
 
     Tween &putLoginAway();
     void bringLoginBack();
+    void bringLoginBackFromReminder();
     void showMailSentNotice(qreal x);
     void findpasswordchecked();
 

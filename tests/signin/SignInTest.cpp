@@ -221,7 +221,11 @@ TEST_F(SignInTest, APasswordReminderCanBeSentAgainAfterARefusalOrAFailure)
 {
     const QString send = "passwordremindmovie.createnewaccount";
     app.tap("forgottenpassword");
-    app.tap("passwordremindmovie.loginbackbutton");
+    app.tapAndFreeze("passwordremindmovie.loginbackbutton");
+    app.advance(800ms);
+    EXPECT_TRUE(app.canTap("loginbutton"))
+        << "Back from the reminder, the sign-in panel answers on its way in";
+    app.settle();
     app.tap("forgottenpassword");
     app.tap(send);
 
