@@ -10,7 +10,8 @@ Column {
     property alias subtitle: caption.text
 
     x: 68
-    y: 36 - height / 2
+    // A subtitle under an empty heading stands level with the buttons on its own.
+    y: 36 - (heading.text === "" ? heading.height + caption.height / 2 : height / 2)
     width: 340
 
     PlainText {
