@@ -1,5 +1,7 @@
 #include "GapAnalysisFixture.h"
 
+#include <QQuickItem>
+
 namespace {
 
 using GapListTest = GapAnalysisFixture;
@@ -76,6 +78,16 @@ TEST_F(GapListTest, AReplyWithNoListOpensNothingAndAShortOneLeavesNothingOfTheLa
     EXPECT_TRUE(app.shows("gapanalysisoverview.emptyNotice"));
     app.tap("viewreport");
     app.savePicture("gap-written-report-empty");
+    // Under an empty heading the subtitle stands level with the buttons, not a blank line lower.
+    const QQuickItem *heading = app.find("gapanalysisreport.studentname");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->property("text").toString(), "");
+    const QQuickItem *subtitle = heading->parentItem()->childItems().at(1);
+    EXPECT_EQ(subtitle->property("text").toString(), "Written report");
+    const auto middle = [](const QQuickItem *item) {
+        return item->mapToScene(item->boundingRect().center()).y();
+    };
+    EXPECT_NEAR(middle(subtitle), middle(app.find("crashed")), 1);
     app.tap("submitdate");
     EXPECT_EQ(save().at("dataid40"), "0");
 }
