@@ -93,8 +93,10 @@ Answer fetchPicture(Call &call)
     if (!stored->first().isEmpty())
         return {QByteArray::fromHex(stored->first().toLatin1()), "image/jpeg"};
 
+    // A map that has been named but not yet uploaded has no picture, unless the sample school drew it.
     QFile sample(":/sample/" + stem + ".jpeg");
-    sample.open(QIODevice::ReadOnly);
+    if (!sample.open(QIODevice::ReadOnly))
+        throw Refusal{NotFound};
     return {sample.readAll(), "image/jpeg"};
 }
 
