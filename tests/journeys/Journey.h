@@ -42,10 +42,11 @@ public:
 
     FakeDevice device;
 
-private:
+protected:
     void send(const HttpRequest &request, Completion completion) override;
     void waitForAnswers();
 
+private:
     const LocalService &m_service;
     ProtectedStorage &m_protectedStorage;
     std::optional<HttpsClient> m_http;

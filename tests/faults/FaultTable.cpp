@@ -1,0 +1,373 @@
+// Every request that the area tours make, each given one bad reply, to show that the app survives it.
+
+#include "Tours.h"
+
+#include "toolkit/Button.h"
+#include "toolkit/PointerRouter.h"
+#include "toolkit/TextField.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QUrlQuery>
+
+#include <cctype>
+
+namespace {
+
+enum class Fault { Dropped, ServerError, EmptyBody, NotAForm, ShortList, HugeList, Late };
+
+const std::vector<std::pair<Fault, const char *>> Faults{
+    {Fault::Dropped, "Dropped"},   {Fault::ServerError, "ServerError"}, {Fault::EmptyBody, "EmptyBody"},
+    {Fault::NotAForm, "NotAForm"}, {Fault::ShortList, "ShortList"},     {Fault::HugeList, "HugeList"},
+    {Fault::Late, "Late"},
+};
+
+/// Signing in, then one tour. Signing in alone is an area of its own.
+struct Area
+{
+    std::string name;
+    void (*walk)(StudentApp &app);
+};
+
+std::vector<Area> areas()
+{
+    std::vector<Area> result{{"start", [](StudentApp &) {}}};
+    for (const Tour &tour : AllTours) {
+        std::string name = tour.name;
+        std::erase_if(name, [](char letter) { return !std::isalnum(letter); });
+        result.push_back({name, tour.walk});
+    }
+    return result;
+}
+
+void walk(StudentApp &app, const Area &area)
+{
+    app.signIn();
+    area.walk(app);
+}
+
+/// Thrown at the first quiet moment after the bad reply has been handled, to end the tour there.
+struct CaseDone
+{
+};
+
+/// The request's path, with the name of a stored file, which differs from one service to the next, left out.
+QByteArray pathOf(const HttpRequest &request)
+{
+    const QByteArray path = request.target.split('?').first();
+    if (path.endsWith(".php"))
+        return path;
+    const qsizetype slash = path.lastIndexOf('/');
+    const qsizetype dot = path.lastIndexOf('.');
+    return path.left(slash + 1) + "*" + (dot > slash ? path.mid(dot) : QByteArray());
+}
+
+/// The reply cut short: its first field only, or, when it holds a single value, the first half of that.
+QByteArray shortened(const QByteArray &body)
+{
+    const QByteArray first = body.split('&').first();
+    const qsizetype equals = first.indexOf('=');
+    if (equals < 0)
+        return first.left(first.size() / 2);
+    const QByteArray name = first.left(equals + 1);
+    const QByteArray value = QByteArray::fromPercentEncoding(first.mid(equals + 1));
+    const qsizetype comma = value.indexOf(',');
+    return name + (comma >= 0 ? value.left(comma) : value.left(value.size() / 2)).toPercentEncoding();
+}
+
+/// Every value of the reply repeated into a list of many thousands of fields, some megabytes in all. A count
+/// becomes one far larger than any list could be.
+QByteArray enlarged(const QByteArray &body)
+{
+    QUrlQuery form(QString::fromUtf8(body));
+    QUrlQuery result;
+    const auto items = form.queryItems(QUrl::FullyDecoded);
+    for (const auto &[name, value] : items) {
+        bool isCount = false;
+        value.toLongLong(&isCount);
+        if (isCount) {
+            result.addQueryItem(name, "2000000000");
+            continue;
+        }
+        QStringList fields;
+        const QString row = value.isEmpty() ? "9" : value;
+        for (qsizetype size = 0; size < 4'000'000 / qsizetype(items.size()); size += row.size() + 1)
+            fields.append(row);
+        result.addQueryItem(name, fields.join(u','));
+    }
+    if (items.isEmpty())
+        result.addQueryItem("var1", QStringList(200'000, "9").join(u','));
+    return result.query(QUrl::FullyEncoded).toUtf8();
+}
+
+/// What the student has in the text fields in view.
+using TypedText = std::vector<std::pair<QPointer<TextField>, QString>>;
+
+/// Qt's picture decoder complains about a spoilt picture, which the app then leaves out, as it should.
+class PictureComplaintsMuted
+{
+public:
+    PictureComplaintsMuted() { s_next = qInstallMessageHandler(filter); }
+    ~PictureComplaintsMuted() { qInstallMessageHandler(s_next); }
+
+private:
+    static void filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (!message.contains("JPEG"))
+            s_next(type, context, message);
+    }
+
+    static inline QtMessageHandler s_next = nullptr;
+};
+
+/// The app, with one reply of the case's path spoilt.
+class FaultyApp : public StudentApp
+{
+public:
+    FaultyApp(const LocalService &service, QByteArray path, std::optional<Fault> fault)
+        : StudentApp(service)
+        , m_path(std::move(path))
+        , m_fault(fault)
+    {
+        (*this)->setNetworkWait([this] {
+            waitForAnswers();
+            if (std::exchange(m_spoilt, false))
+                throw CaseDone{};
+        });
+    }
+
+    /// The paths asked for, in the order of their first request.
+    const std::vector<QByteArray> &paths() const { return m_paths; }
+    const TypedText &typedBeforehand() const { return m_typed; }
+
+    /// Hands over the late reply, which is a sound one.
+    void deliverLateReply()
+    {
+        if (auto late = std::exchange(m_late, {})) {
+            late->first(late->second);
+            (*this)->settle();
+        }
+    }
+
+    /// The text fields in view, with what they hold.
+    TypedText typedText()
+    {
+        TypedText result;
+        forEachControlInView([&](QQuickItem &, QObject &control) {
+            if (auto *field = qobject_cast<TextField *>(&control); field && !field->text().isEmpty())
+                result.emplace_back(field, field->text());
+        });
+        return result;
+    }
+
+    bool showsTextField(const TextField &field)
+    {
+        bool shown = false;
+        forEachControlInView([&](QQuickItem &, QObject &control) { shown = shown || &control == &field; });
+        return shown;
+    }
+
+    /// Whether a tap would reach a button of the screen on show, past the overlay and whatever else is on
+    /// top.
+    bool answersTaps()
+    {
+        const Screen *current = nullptr;
+        for (const QVariant &screen : (*this)->stage().screens()) {
+            if (screen.value<Screen *>()->isCurrent())
+                current = screen.value<Screen *>();
+        }
+        bool reachable = false;
+        QQuickItem *root = (*this)->window().contentItem();
+        forEachControlInView([&](QQuickItem &item, QObject &control) {
+            const QObject *owner = &control;
+            while (owner && owner != current)
+                owner = owner->parent();
+            if (!current || !owner || !qobject_cast<Button *>(&control))
+                return;
+            const QPointF middle = item.mapToScene(item.boundingRect().center());
+            const QQuickItem *hit = PointerRouter::targetAt(root, middle);
+            reachable = reachable || (hit && (hit == &item || item.isAncestorOf(hit)));
+        });
+        return reachable;
+    }
+
+protected:
+    void send(const HttpRequest &request, std::function<void(const HttpResult &)> completion) override
+    {
+        const QByteArray path = pathOf(request);
+        const bool first = std::find(m_paths.begin(), m_paths.end(), path) == m_paths.end();
+        if (first)
+            m_paths.push_back(path);
+        if (!first || path != m_path || !m_fault)
+            return StudentApp::send(request, std::move(completion));
+
+        m_typed = typedText();
+        StudentApp::send(request, [this, completion = std::move(completion)](const HttpResult &result) {
+            m_spoilt = true;
+            if (*m_fault == Fault::Late)
+                m_late.emplace(completion, result);
+            else
+                completion(spoil(result));
+        });
+    }
+
+private:
+    HttpResult spoil(const HttpResult &result) const
+    {
+        switch (*m_fault) {
+        case Fault::Dropped:
+            return {.failure = "Connection closed"};
+        case Fault::ServerError:
+            return {.failure = "Unexpected HTTP status 500"};
+        case Fault::EmptyBody:
+            return {};
+        case Fault::NotAForm:
+            return {.body = QByteArray(
+                        "<!DOCTYPE html><html><body><h1>Service & more</h1></body></html>\0\xff\xfe=", 72)};
+        case Fault::ShortList:
+            return {.body = shortened(result.body)};
+        case Fault::HugeList:
+            return {.body = enlarged(result.body)};
+        case Fault::Late:
+            break;
+        }
+        return result;
+    }
+
+    template<typename Visit>
+    void forEachControlInView(const Visit &visit)
+    {
+        QQuickItem *root = (*this)->window().contentItem();
+        // The stage, within which a parked panel stands out of view.
+        QQuickItem *stage = root->childItems().first()->childItems().first();
+        const QRectF view = stage->mapRectToScene(stage->boundingRect());
+        QList<QQuickItem *> queue{root};
+        while (!queue.isEmpty()) {
+            QQuickItem *item = queue.takeFirst();
+            if (!item->isVisible() || item->opacity() <= 0)
+                continue;
+            queue += item->childItems();
+            auto *control = item->property("control").value<QObject *>();
+            if (control && view.intersects(item->mapRectToScene(item->boundingRect())))
+                visit(*item, *control);
+        }
+    }
+
+    QByteArray m_path;
+    std::optional<Fault> m_fault;
+    std::vector<QByteArray> m_paths;
+    TypedText m_typed;
+    bool m_spoilt = false;
+    std::optional<std::pair<std::function<void(const HttpResult &)>, HttpResult>> m_late;
+};
+
+/// The paths that the area asks for first, each area walked on its own after a fresh sign-in.
+std::vector<QByteArray> pathsFirstUsedIn(size_t areaIndex)
+{
+    std::vector<QByteArray> seen;
+    std::vector<QByteArray> result;
+    for (size_t index = 0; index <= areaIndex; ++index) {
+        const LocalService service;
+        FaultyApp app(service, {}, std::nullopt);
+        walk(app, areas()[index]);
+        for (const QByteArray &path : app.paths()) {
+            if (std::find(seen.begin(), seen.end(), path) != seen.end())
+                continue;
+            seen.push_back(path);
+            if (index == areaIndex)
+                result.push_back(path);
+        }
+    }
+    return result;
+}
+
+/// Taps OK on the connection-error panel that is open, if one is.
+bool dismissErrorPanel(FaultyApp &app)
+{
+    for (int number = 1; number <= app->stage().errorconnectionmessage.size(); ++number) {
+        if (app->stage().errorconnectionmessage[number].isOpen()) {
+            app->tap(ConnectionErrorPanel::nameOf("errorconnectionmessage", number) + ".okbutton");
+            return true;
+        }
+    }
+    return false;
+}
+
+void recoverIfStuck(FaultyApp &app)
+{
+    if (app.answersTaps())
+        return;
+    ASSERT_TRUE(app->shows("crashed")) << "The screen is stuck with no way out";
+    app->tap("crashed");
+}
+
+void runCase(const Area &area, const QByteArray &path, Fault fault)
+{
+    std::optional<PictureComplaintsMuted> muted;
+    if (path.endsWith(".jpeg"))
+        muted.emplace();
+    const LocalService service;
+    FaultyApp app(service, path, fault);
+    try {
+        walk(app, area);
+        FAIL() << "The tour never asked for it";
+    } catch (const CaseDone &) {
+        app->settle();
+    }
+
+    if (fault == Fault::Late) {
+        recoverIfStuck(app);
+        app.deliverLateReply();
+    }
+    if (dismissErrorPanel(app)) {
+        for (const auto &[field, text] : app.typedBeforehand()) {
+            if (field && app.showsTextField(*field)) {
+                EXPECT_EQ(field->text(), text) << "in " << field->objectName().toStdString();
+            }
+        }
+    }
+    recoverIfStuck(app);
+    EXPECT_TRUE(app.answersTaps()) << "Recovery left a screen that does not answer, on frame "
+                                   << int(app->frame());
+}
+
+using Case = std::tuple<size_t, Fault>;
+
+struct EveryRequest : testing::TestWithParam<Case>
+{
+};
+
+TEST_P(EveryRequest, SurvivesABadReplyAndRecovers)
+{
+    const auto [areaIndex, fault] = GetParam();
+    const Area area = areas()[areaIndex];
+    for (const QByteArray &path : pathsFirstUsedIn(areaIndex)) {
+        SCOPED_TRACE(path.toStdString());
+        runCase(area, path, fault);
+    }
+}
+
+std::vector<Fault> faultKinds()
+{
+    std::vector<Fault> kinds;
+    kinds.reserve(Faults.size());
+    for (const auto &[kind, name] : Faults)
+        kinds.push_back(kind);
+    return kinds;
+}
+
+std::string caseName(const testing::TestParamInfo<Case> &info)
+{
+    const size_t areaIndex = std::get<0>(info.param);
+    const Fault fault = std::get<1>(info.param);
+    const auto named = std::find_if(Faults.begin(), Faults.end(),
+                                    [fault](const auto &entry) { return entry.first == fault; });
+    return areas()[areaIndex].name + "_" + named->second;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryRequest,
+                         testing::Combine(testing::Range(size_t(0), areas().size()),
+                                          testing::ValuesIn(faultKinds())),
+                         caseName);
+
+} // namespace
