@@ -75,6 +75,11 @@ protected:
     Soak()
     {
         device.random.seed(seed);
+        start();
+    }
+
+    void start()
+    {
         app.emplace(device.platform(network), addAllScreens);
         app->setNetworkWait([this] { network.deliver(); });
         app->stage().goTo(Frame::SignIn);
@@ -96,6 +101,9 @@ protected:
     std::deque<QString> recent;
     std::map<QString, int> counts;
     std::set<int> framesSeen;
+    /// The sample students, and whatever the profile has been saved as since.
+    std::vector<SignedInUser> accounts;
+    int stuckSteps = 0;
     size_t trace = 0; // Two runs of a seed that differ anywhere end with different traces.
 
 private:
@@ -120,6 +128,7 @@ private:
     void dragSomewhere();
     void signIn();
     void recover();
+    void restart();
 };
 
 void Soak::note(const QString &what)
@@ -222,25 +231,35 @@ void Soak::dragSomewhere()
     app->usePointer(AppDriver::Pointer::Mouse);
 }
 
-/// As the student last signed in, and changed in the profile since, or as one of the sample students: a
-/// password changed by a save whose answer was lost would otherwise keep the run out.
+/// As one of the students whose details the run has seen: a password changed by a save whose answer was lost
+/// may keep the run out of one account, but not of all.
 void Soak::signIn()
 {
-    const SignedInUser &state = app->stage().state().user;
-    static const QStringList students{"DEMO", "AMIRA", "BEN", "CHLOE", "DEV", "ERIN"};
-    QString centre = "12345";
-    QString name = students[below(int(students.size()))];
-    QString password = LocalService::SamplePassword;
-    if (name == "ERIN")
-        centre = "54321";
-    if (!state.editableloginusername.isEmpty() && below(2) == 0)
-        std::tie(centre, name, password) =
-            std::tuple(state.editablelogincentreid, state.editableloginusername, state.editableloginpassword);
-    note("sign-in as " + name);
-    app->type("logincentreid", centre);
-    app->type("loginuserid", name);
-    app->type("loginpassword", password);
+    if (accounts.empty()) {
+        for (const char *name : {"DEMO", "AMIRA", "BEN", "CHLOE", "DEV"})
+            accounts.push_back({.editablelogincentreid = "12345",
+                                .editableloginusername = name,
+                                .editableloginpassword = LocalService::SamplePassword});
+        accounts.push_back({.editablelogincentreid = "54321",
+                            .editableloginusername = "ERIN",
+                            .editableloginpassword = LocalService::SamplePassword});
+    }
+    const SignedInUser &account = accounts[below(int(accounts.size()))];
+    note("sign-in as " + account.editableloginusername);
+    app->type("logincentreid", account.editablelogincentreid);
+    app->type("loginuserid", account.editableloginusername);
+    app->type("loginpassword", account.editableloginpassword);
     app->tap("loginbutton");
+}
+
+/// What a student does when not even recovery helps: the app is closed, with its answers still to come, and
+/// opened again on the same device.
+void Soak::restart()
+{
+    note("restart");
+    app.reset();
+    network.dropHeld();
+    start();
 }
 
 /// With the network well, recovery gives back a screen that can be worked, unless the service turns it down.
@@ -261,6 +280,8 @@ void Soak::step(int number)
         std::cout << "step " << number << ", frame " << int(app->frame()) << std::endl;
     if (app->frame() == Frame::SignIn && app->canTap("loginbutton") && below(3) == 0)
         return signIn();
+    if (stuckSteps > 50 || below(1000) == 0)
+        return restart();
 
     // Each action with its share of the steps.
     const std::vector<std::pair<int, std::function<void()>>> actions{
@@ -311,6 +332,12 @@ void Soak::step(int number)
 void Soak::checkInvariants()
 {
     framesSeen.insert(int(app->frame()));
+    SignedInUser details = app->stage().state().user;
+    details.iduser = details.yeargroup = {};
+    if (!details.editableloginusername.isEmpty() &&
+        std::find(accounts.begin(), accounts.end(), details) == accounts.end())
+        accounts.push_back(details);
+    stuckSteps = app->isDimmed() && tappable().isEmpty() ? stuckSteps + 1 : 0;
     // The overlay may stay up for good after a failure, but the way out is always there.
     EXPECT_TRUE(app->canTap("crashed"))
         << "The recovery button is out of reach on frame " << int(app->frame());

@@ -26,6 +26,8 @@ public:
     /// Sends the requests and hands over the answers that were held back, in a random order.
     void releaseHeld();
     int heldCount() const { return int(m_held.size()); }
+    /// Forgets what is held back, for an app that is gone.
+    void dropHeld() { m_held.clear(); }
 
     /// One request in this many meets a fault; 0 for none.
     int faultOneIn = 6;
