@@ -35,7 +35,6 @@ void Screen::restoreDrawnState()
 
 void Screen::setCurrent(bool current)
 {
-    m_visited = true;
     if (std::exchange(m_current, current) != current)
         emit currentChanged();
 }

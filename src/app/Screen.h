@@ -17,7 +17,6 @@ class Screen : public Presenter
     QML_UNCREATABLE("")
     Q_PROPERTY(QUrl art MEMBER m_art CONSTANT)
     Q_PROPERTY(bool current READ isCurrent NOTIFY currentChanged)
-    Q_PROPERTY(bool visited MEMBER m_visited NOTIFY currentChanged)
 
 public:
     Frame frame() const { return m_frame; }
@@ -51,7 +50,6 @@ private:
     Frame m_frame;
     QUrl m_art;
     bool m_current = false;
-    bool m_visited = false;
     std::vector<Handler> m_drawnState;
     std::vector<Popup *> m_popups;
 };

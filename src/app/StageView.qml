@@ -43,11 +43,12 @@ Rectangle {
             Repeater {
                 model: root.stage.screens
 
+                // Only the screen on show has its art. A visit makes the art afresh, and the memory of every
+                // screen that has been seen is not kept.
                 Loader {
                     required property AppScreen modelData
 
-                    active: modelData.visited
-                    visible: modelData.current
+                    active: modelData.current
                     Component.onCompleted: setSource(modelData.art, {screen: modelData, popupLayer: popups})
                 }
             }
