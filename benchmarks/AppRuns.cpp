@@ -145,7 +145,7 @@ private:
     void rest()
     {
         const Frame frame = m_app.frame();
-        if (m_stopped || m_atRest.contains(frame))
+        if (m_stopped || m_rest == 0 || m_atRest.contains(frame))
             return;
         // What changed without moving has not been drawn yet, and a frame that was asked for may be on its
         // way.

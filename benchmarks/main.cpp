@@ -2,8 +2,8 @@
 // the ratios with their limits.
 //
 //   planner-bench                          runs everything below in processes of its own and prints the table
-//   planner-bench --tours ROUNDS REST_MS   the tours, with a rest of REST_MS on each screen of the first
-//   planner-bench --board | --schedule
+//   planner-bench --tours ROUNDS REST_MS   the tours, with a rest of REST_MS (if any) on each screen of the
+//   first planner-bench --board | --schedule
 
 #include "AppRuns.h"
 #include "Meter.h"
@@ -132,18 +132,25 @@ int benchmark()
     }
 
     const Results bare = run(program("bare-window"), {"--measure", QString::number(RestMilliseconds)});
-    const Results tours = run(program("planner-bench"),
-                              {"--tours", QString::number(Rounds), QString::number(RestMilliseconds)});
+    // Apart, so that the frames of the slides are not drawn just after an idle spell.
+    const Results tours = run(program("planner-bench"), {"--tours", QString::number(Rounds), "0"});
+    const Results rests = run(program("planner-bench"), {"--tours", "1", QString::number(RestMilliseconds)});
     const Results board = run(program("planner-bench"), {"--board"});
     const Results schedule = run(program("planner-bench"), {"--schedule"});
 
+    // A screen's line: its number, its slowest frame, its frames at rest, whether it ticks at rest, its name.
+    std::map<int, std::pair<int, bool>> rested;
+    for (auto [line, end] = rests.equal_range("screen"); line != end; ++line) {
+        const QStringList fields = line->second.split(' ');
+        rested[fields.value(0).toInt()] = {fields.value(2).toInt(), fields.value(3) == "1"};
+    }
     int restFrames = 0;
     std::vector<std::tuple<QString, double, int, bool>> screens;
     for (auto [line, end] = tours.equal_range("screen"); line != end; ++line) {
         const QStringList fields = line->second.split(' ');
         const QString name = fields.mid(4).join(' ');
-        const int atRest = fields.value(2).toInt();
-        const bool ticking = fields.value(3) == "1";
+        const auto [atRest, ticking] =
+            rested.contains(fields.value(0).toInt()) ? rested[fields.value(0).toInt()] : std::pair{-1, false};
         if (name != "tutor menu")
             restFrames += std::max(atRest, 0) + (ticking ? 1 : 0);
         screens.emplace_back(name, fields.value(1).toDouble(), atRest, ticking);
@@ -207,10 +214,11 @@ int benchmark()
         << number(board, "board-strokes")
         << " strokes.\n"
            "- Schedule: the frame after a tap has painted one cell, median of 60 cells.\n"
-           "- At rest: before the first tap on each screen, the app's event loop runs for 5 s of wall time "
-           "and "
-           "the frames that the window draws are counted; \"+tick\" marks a slide or fade still running.\n";
-    const int faults = int(number(tours, "faults") + number(board, "faults") + number(schedule, "faults"));
+           "- At rest: on a tour of its own, before the first tap on each screen, the app's event loop runs "
+           "for 5 s of wall time and the frames that the window draws are counted; \"+tick\" marks a slide "
+           "or fade still running.\n";
+    const int faults = int(number(tours, "faults") + number(rests, "faults") + number(board, "faults") +
+                           number(schedule, "faults"));
     if (faults != 0)
         std::cout << "\nThe runs met " << faults << " faults or warnings; see above.\n";
     return faults == 0 ? 0 : 1;
