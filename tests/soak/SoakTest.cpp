@@ -46,7 +46,8 @@ const QStringList Awkward = {
     "é",   "ß",      "€",          "日本語", "😀",   "مرحبا",    "e\u0301", "\t",  "-0",
 };
 
-/// Something that a student might type, or that no student would.
+/// Something that a student might type, or that no student would. Each draw is a statement of its own, or in
+/// braces, so that every compiler takes them in the same order.
 QString randomText(std::mt19937 &random)
 {
     const auto below = [&random](int end) { return std::uniform_int_distribution(0, end - 1)(random); };
@@ -57,13 +58,16 @@ QString randomText(std::mt19937 &random)
     case 1:
         return QString::number(std::uniform_int_distribution<qint64>(-1000, 100'000'000'000)(random));
     case 2:
-        return QString(1 + below(3000), QChar(u'a' + below(26)));
+        return QString(1 + below(3000), u'a').fill(QChar(u'a' + below(26)));
     default:
         for (int pieces = 1 + below(6); pieces > 0; --pieces) {
-            if (below(2) == 0)
+            if (below(2) == 0) {
                 text += Awkward[below(int(Awkward.size()))];
-            else
-                text += QString::number(below(100)) + QChar(u'A' + below(26)) + u' ';
+            } else {
+                text += QString::number(below(100));
+                text += QChar(u'A' + below(26));
+                text += u' ';
+            }
         }
         return text;
     }
@@ -312,7 +316,8 @@ void Soak::step(int number)
          }},
         {2,
          [this] {
-             QImage picture(64 + below(1200), 48 + below(1200), QImage::Format_RGB32);
+             const QSize size{64 + below(1200), 48 + below(1200)}; // Braces take the numbers in order.
+             QImage picture(size, QImage::Format_RGB32);
              picture.fill(QColor::fromHsv(below(360), 200, 200));
              device.camera.offer(picture);
              device.photoLibrary.offer(picture);
