@@ -22,28 +22,23 @@ const std::vector<std::pair<Fault, const char *>> Faults{
     {Fault::Late, "Late"},
 };
 
-/// Signing in, then one tour. Signing in alone is an area of its own.
+/// Signing in alone, or one tour after it. A tour's requests count from its start, so that one whose path was
+/// used during the sign-in is spoilt where the tour makes it, on a screen of the tour.
 struct Area
 {
     std::string name;
-    void (*walk)(StudentApp &app);
+    void (*walk)(StudentApp &app) = nullptr;
 };
 
 std::vector<Area> areas()
 {
-    std::vector<Area> result{{"start", [](StudentApp &) {}}};
+    std::vector<Area> result{{"start"}};
     for (const Tour &tour : AllTours) {
         std::string name = tour.name;
         std::erase_if(name, [](char letter) { return !std::isalnum(letter); });
         result.push_back({name, tour.walk});
     }
     return result;
-}
-
-void walk(StudentApp &app, const Area &area)
-{
-    app.signIn();
-    area.walk(app);
 }
 
 /// Thrown at the first quiet moment after the bad reply has been handled, to end the tour there.
@@ -136,7 +131,18 @@ public:
         });
     }
 
-    /// The paths asked for, in the order of their first request.
+    void walk(const Area &area)
+    {
+        m_counting = !area.walk;
+        signIn();
+        if (area.walk) {
+            m_paths.clear();
+            m_counting = true;
+            area.walk(*this);
+        }
+    }
+
+    /// The paths asked for during the walk, in the order of their first request.
     const std::vector<QByteArray> &paths() const { return m_paths; }
     const TypedText &typedBeforehand() const { return m_typed; }
 
@@ -195,15 +201,17 @@ protected:
     void send(const HttpRequest &request, std::function<void(const HttpResult &)> completion) override
     {
         const QByteArray path = pathOf(request);
-        const bool first = std::find(m_paths.begin(), m_paths.end(), path) == m_paths.end();
-        if (first)
+        if (std::find(m_paths.begin(), m_paths.end(), path) == m_paths.end())
             m_paths.push_back(path);
-        if (!first || path != m_path || !m_fault)
+        if (!m_counting || path != m_path || !m_fault)
             return StudentApp::send(request, std::move(completion));
 
-        m_typed = typedText();
-        StudentApp::send(request, [this, completion = std::move(completion)](const HttpResult &result) {
+        // The first of the path's requests that is answered: a tour may lose some on purpose.
+        StudentApp::send(request, [this, typed = typedText(), completion](const HttpResult &result) {
+            if (std::exchange(m_faultUsed, true))
+                return completion(result);
             m_spoilt = true;
+            m_typed = typed;
             if (*m_fault == Fault::Late)
                 m_late.emplace(completion, result);
             else
@@ -257,28 +265,18 @@ private:
     std::optional<Fault> m_fault;
     std::vector<QByteArray> m_paths;
     TypedText m_typed;
+    bool m_counting = false;
+    bool m_faultUsed = false;
     bool m_spoilt = false;
     std::optional<std::pair<std::function<void(const HttpResult &)>, HttpResult>> m_late;
 };
 
-/// The paths that the area asks for first, each area walked on its own after a fresh sign-in.
-std::vector<QByteArray> pathsFirstUsedIn(size_t areaIndex)
+std::vector<QByteArray> pathsUsedIn(const Area &area)
 {
-    std::vector<QByteArray> seen;
-    std::vector<QByteArray> result;
-    for (size_t index = 0; index <= areaIndex; ++index) {
-        const LocalService service;
-        FaultyApp app(service, {}, std::nullopt);
-        walk(app, areas()[index]);
-        for (const QByteArray &path : app.paths()) {
-            if (std::find(seen.begin(), seen.end(), path) != seen.end())
-                continue;
-            seen.push_back(path);
-            if (index == areaIndex)
-                result.push_back(path);
-        }
-    }
-    return result;
+    const LocalService service;
+    FaultyApp app(service, {}, std::nullopt);
+    app.walk(area);
+    return app.paths();
 }
 
 /// Taps OK on the connection-error panel that is open, if one is.
@@ -309,7 +307,7 @@ void runCase(const Area &area, const QByteArray &path, Fault fault)
     const LocalService service;
     FaultyApp app(service, path, fault);
     try {
-        walk(app, area);
+        app.walk(area);
         FAIL() << "The tour never asked for it";
     } catch (const CaseDone &) {
         app->settle();
@@ -329,6 +327,11 @@ void runCase(const Area &area, const QByteArray &path, Fault fault)
     recoverIfStuck(app);
     EXPECT_TRUE(app.answersTaps()) << "Recovery left a screen that does not answer, on frame "
                                    << int(app->frame());
+    // Only the tutor record's house feed moves for ever.
+    if (app->frame() != Frame::TutorHome) {
+        EXPECT_TRUE(app->stage().tweener().isIdle())
+            << "Something still moves on frame " << int(app->frame());
+    }
 }
 
 using Case = std::tuple<size_t, Fault>;
@@ -341,7 +344,7 @@ TEST_P(EveryRequest, SurvivesABadReplyAndRecovers)
 {
     const auto [areaIndex, fault] = GetParam();
     const Area area = areas()[areaIndex];
-    for (const QByteArray &path : pathsFirstUsedIn(areaIndex)) {
+    for (const QByteArray &path : pathsUsedIn(area)) {
         SCOPED_TRACE(path.toStdString());
         runCase(area, path, fault);
     }
