@@ -119,10 +119,13 @@ private:
 class FaultyApp : public StudentApp
 {
 public:
-    FaultyApp(const LocalService &service, QByteArray path, std::optional<Fault> fault)
+    /// A short list is cut after its first field, or with `halfWay` after half its bytes, wherever that
+    /// falls.
+    FaultyApp(const LocalService &service, QByteArray path, std::optional<Fault> fault, bool halfWay = false)
         : StudentApp(service)
         , m_path(std::move(path))
         , m_fault(fault)
+        , m_halfWay(halfWay)
     {
         (*this)->setNetworkWait([this] {
             waitForAnswers();
@@ -233,7 +236,7 @@ private:
             return {.body = QByteArray(
                         "<!DOCTYPE html><html><body><h1>Service & more</h1></body></html>\0\xff\xfe=", 72)};
         case Fault::ShortList:
-            return {.body = shortened(result.body)};
+            return {.body = m_halfWay ? result.body.left(result.body.size() / 2) : shortened(result.body)};
         case Fault::HugeList:
             return {.body = enlarged(result.body)};
         case Fault::Late:
@@ -263,6 +266,7 @@ private:
 
     QByteArray m_path;
     std::optional<Fault> m_fault;
+    bool m_halfWay;
     std::vector<QByteArray> m_paths;
     TypedText m_typed;
     bool m_counting = false;
@@ -299,13 +303,13 @@ void recoverIfStuck(FaultyApp &app)
     app->tap("crashed");
 }
 
-void runCase(const Area &area, const QByteArray &path, Fault fault)
+void runCase(const Area &area, const QByteArray &path, Fault fault, bool halfWay)
 {
     std::optional<PictureComplaintsMuted> muted;
     if (path.endsWith(".jpeg"))
         muted.emplace();
     const LocalService service;
-    FaultyApp app(service, path, fault);
+    FaultyApp app(service, path, fault, halfWay);
     try {
         app.walk(area);
         FAIL() << "The tour never asked for it";
@@ -346,7 +350,9 @@ TEST_P(EveryRequest, SurvivesABadReplyAndRecovers)
     const Area area = areas()[areaIndex];
     for (const QByteArray &path : pathsUsedIn(area)) {
         SCOPED_TRACE(path.toStdString());
-        runCase(area, path, fault);
+        runCase(area, path, fault, false);
+        if (fault == Fault::ShortList)
+            runCase(area, path, fault, true);
     }
 }
 
