@@ -41,12 +41,17 @@ std::variant<Options, EarlyExit> readOptions(const QStringList &arguments)
     if (!base)
         return failure("the school service's address must look like https://host or https://host:port");
 
-    Options options{*base, {}};
-    for (const QString &path : parser.values(trust)) {
+    return Options{*base, parser.values(trust)};
+}
+
+std::variant<QList<QSslCertificate>, EarlyExit> readTrusted(const QStringList &files)
+{
+    QList<QSslCertificate> trusted;
+    for (const QString &path : files) {
         const QList<QSslCertificate> certificates = readCertificates(path);
         if (certificates.isEmpty())
             return failure("cannot read a certificate from " + path);
-        options.trusted += certificates;
+        trusted += certificates;
     }
-    return options;
+    return trusted;
 }

@@ -10,7 +10,8 @@
 struct Options
 {
     ServerBase serverBase;
-    QList<QSslCertificate> trusted;
+    /// PEM files of certificates to trust besides the system's, read by readTrusted().
+    QStringList trustFiles;
 };
 
 /// The program should print this and end.
@@ -21,3 +22,5 @@ struct EarlyExit
 };
 
 std::variant<Options, EarlyExit> readOptions(const QStringList &arguments);
+/// Reading a certificate starts the TLS library, which takes long, so it is done apart from the options.
+std::variant<QList<QSslCertificate>, EarlyExit> readTrusted(const QStringList &files);
