@@ -119,13 +119,13 @@ private:
 class FaultyApp : public StudentApp
 {
 public:
-    /// A short list is cut after its first field, or with `halfWay` after half its bytes, wherever that
+    /// A short list is cut after its first field, or with `otherWay` after half its bytes, wherever that
     /// falls.
-    FaultyApp(const LocalService &service, QByteArray path, std::optional<Fault> fault, bool halfWay = false)
+    FaultyApp(const LocalService &service, QByteArray path, std::optional<Fault> fault, bool otherWay = false)
         : StudentApp(service)
         , m_path(std::move(path))
         , m_fault(fault)
-        , m_halfWay(halfWay)
+        , m_otherWay(otherWay)
     {
         (*this)->setNetworkWait([this] {
             waitForAnswers();
@@ -236,7 +236,7 @@ private:
             return {.body = QByteArray(
                         "<!DOCTYPE html><html><body><h1>Service & more</h1></body></html>\0\xff\xfe=", 72)};
         case Fault::ShortList:
-            return {.body = m_halfWay ? result.body.left(result.body.size() / 2) : shortened(result.body)};
+            return {.body = m_otherWay ? result.body.left(result.body.size() / 2) : shortened(result.body)};
         case Fault::HugeList:
             return {.body = enlarged(result.body)};
         case Fault::Late:
@@ -266,7 +266,7 @@ private:
 
     QByteArray m_path;
     std::optional<Fault> m_fault;
-    bool m_halfWay;
+    bool m_otherWay;
     std::vector<QByteArray> m_paths;
     TypedText m_typed;
     bool m_counting = false;
@@ -303,13 +303,14 @@ void recoverIfStuck(FaultyApp &app)
     app->tap("crashed");
 }
 
-void runCase(const Area &area, const QByteArray &path, Fault fault, bool halfWay)
+/// `otherWay` cuts a short list half way, and hands over a late reply before the one that recovery asks for.
+void runCase(const Area &area, const QByteArray &path, Fault fault, bool otherWay)
 {
     std::optional<PictureComplaintsMuted> muted;
     if (path.endsWith(".jpeg"))
         muted.emplace();
     const LocalService service;
-    FaultyApp app(service, path, fault, halfWay);
+    FaultyApp app(service, path, fault, otherWay);
     try {
         app.walk(area);
         FAIL() << "The tour never asked for it";
@@ -318,7 +319,12 @@ void runCase(const Area &area, const QByteArray &path, Fault fault, bool halfWay
     }
 
     if (fault == Fault::Late) {
-        recoverIfStuck(app);
+        if (otherWay && !app.answersTaps()) {
+            ASSERT_TRUE(app->shows("crashed")) << "The screen is stuck with no way out";
+            app->tapAndFreeze("crashed");
+        } else {
+            recoverIfStuck(app);
+        }
         app.deliverLateReply();
     }
     if (dismissErrorPanel(app)) {
@@ -351,7 +357,7 @@ TEST_P(EveryRequest, SurvivesABadReplyAndRecovers)
     for (const QByteArray &path : pathsUsedIn(area)) {
         SCOPED_TRACE(path.toStdString());
         runCase(area, path, fault, false);
-        if (fault == Fault::ShortList)
+        if (fault == Fault::ShortList || fault == Fault::Late)
             runCase(area, path, fault, true);
     }
 }
