@@ -24,7 +24,7 @@ namespace {
 
 constexpr int Rounds = 20;
 constexpr int RestMilliseconds = 5000;
-constexpr int Launches = 7;
+constexpr int Launches = 15;
 const QByteArray FrameLog = "Frame rendered with 'software' renderloop";
 
 QString program(const QString &name)
