@@ -234,7 +234,7 @@ private:
             return {};
         case Fault::NotAForm:
             return {.body = QByteArray(
-                        "<!DOCTYPE html><html><body><h1>Service & more</h1></body></html>\0\xff\xfe=", 72)};
+                        "<!DOCTYPE html><html><body><h1>Service & more</h1></body></html>\0\xff\xfe=", 68)};
         case Fault::ShortList:
             return {.body = m_otherWay ? result.body.left(result.body.size() / 2) : shortened(result.body)};
         case Fault::HugeList:
