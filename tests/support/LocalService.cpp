@@ -5,9 +5,16 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 LocalService::LocalService()
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that aborts, as a sanitizer makes it, takes the service with it: one left behind would hold the
+    // test's output open, and keep ctest waiting for it.
+    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     start();
 }
 
