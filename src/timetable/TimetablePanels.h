@@ -36,6 +36,8 @@ public:
     LessonTime time() const { return m_time; }
     LessonCell lesson() const { return {Subject.text(), Room.text(), colourset}; }
     void clearHighlights();
+    /// Marks the colour chosen last, if it is one of the codes.
+    void setcolourbutton();
 
     CONTROL(Label, titlemagnify)
     CONTROL(TextField, Subject, "A-Z")
@@ -46,7 +48,6 @@ public:
 
 private:
     void colourbuttonpress(PaletteCode code);
-    void setcolourbutton();
 
     LessonTime m_time;
     QString colourset;

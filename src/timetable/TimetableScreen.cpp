@@ -114,6 +114,7 @@ void TimetableScreen::periodbuttonpress(int period, int day)
     }
     const EasyFill pick = std::exchange(m_pick, {});
     m_lessons[time] = {pick.subjectdirect, {}, QString::number(pick.subjectdirectcolour)};
+    timetablemagnify.setcolourbutton();
     timetableputineasy();
 }
 

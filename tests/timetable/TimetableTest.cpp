@@ -173,6 +173,23 @@ TEST_F(TimetableTest, TheLastPickFillsOneLessonAndOutlastsAWeekSwitch)
     EXPECT_TRUE(app.shows("timetablemagnify"));
 }
 
+TEST_F(TimetableTest, AFillMarksAgainTheColourLastChosenInTheEditor)
+{
+    QStringList positions = stored();
+    positions[173] = "";
+    openWith(positions);
+    app.tap("period2.periodmon");
+    app.tap("colour5");
+    app.tap("yesbutton");
+
+    service.expect(Load, listReply(positions));
+    app.tap("crashed");
+    app.tap("revsub1");
+    app.tap("period1.periodmon");
+    app.tap("period3.periodmon");
+    EXPECT_EQ(highlights(), QList{5}) << "A lesson without a colour leaves the highlight as it was";
+}
+
 TEST_F(TimetableTest, SettingsHideLessonsWithoutLosingThem)
 {
     openWith();
