@@ -6,9 +6,9 @@ AflMenu::AflMenu(AppStage &stage)
     feedbackoption.abcdpad.arm([this] { pads.abcdpadbuttonpress(); });
     feedbackoption.writtenpad.arm([this] { pads.writtenpadbuttonpress(); });
     feedbackoption.fastestfingerpad.arm([this] { race.fastestfingerpadbuttonpress(); });
-    feedbackoption.quizpad.arm([this] { openScreen(Frame::Quizzes); });
-    feedbackoption.skillspad.arm([this] { openScreen(Frame::SkillsTests); });
-    feedbackoption.forumfeedback.arm([this] { openScreen(Frame::ForumList); });
+    feedbackoption.quizpad.arm([this] { openScreen(Frame::Quizzes, overlay().showFromClear()); });
+    feedbackoption.skillspad.arm([this] { openScreen(Frame::SkillsTests, overlay().show()); });
+    feedbackoption.forumfeedback.arm([this] { openScreen(Frame::ForumList, overlay().show()); });
     feedbackoption.gapfeedback.arm([this] { gapfeedbackpress(); });
     feedbackback.arm([this] { feedbackbackbuttonpress(); });
 }
@@ -27,11 +27,11 @@ void AflMenu::park()
     parkPopups();
 }
 
-void AflMenu::openScreen(Frame frame)
+void AflMenu::openScreen(Frame frame, Tween &dimming)
 {
+    dimming.then([this, frame] { goTo(frame); });
     returns().feedbackbackpressvalue = true;
     slideOut(feedbackoption, Side::Left);
-    overlay().show().then([this, frame] { goTo(frame); });
 }
 
 void AflMenu::gapfeedbackpress()

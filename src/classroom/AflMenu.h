@@ -38,7 +38,7 @@ private:
     void setUp() override;
     void park() override;
 
-    void openScreen(Frame frame);
+    void openScreen(Frame frame, Tween &dimming);
     void gapfeedbackpress();
     void feedbackbackbuttonpress();
 

@@ -40,6 +40,26 @@ TEST_F(AflMenuTest, LeadsToEachScreenAndMarksTheWayBack)
     }
 }
 
+TEST_F(AflMenuTest, AScreenTappedWhileTheMenuArrivesDimsFromClearOnlyWhereItShould)
+{
+    for (const char *path : {"/quizzesgetc.php", "/skillstestgets2.php", "/forumget2.php"})
+        service.hold(path);
+    for (const auto &[button, fromClear] : {std::pair{"quizpad", true},
+                                            {"gapfeedback", true},
+                                            {"skillspad", false},
+                                            {"forumfeedback", false}}) {
+        app.stage().overlay.raiseAtOnce();
+        app.stage().goTo(Frame::AflHome);
+        app.advance(700ms);
+        BusyOverlay &overlay = app.stage().overlay;
+        ASSERT_GT(overlay.fadedbackground.alpha(), 0.1) << button;
+        app.tapAndFreeze(button);
+        for (const Element *layer : {&overlay.fadedbackground, &overlay.loadingbar})
+            EXPECT_EQ(layer->alpha() == 0, fromClear) << button << ' ' << layer->objectName().toStdString();
+        app.settle();
+    }
+}
+
 TEST_F(AflMenuTest, OnlyTheTutorGroupGoesBackToTheTutorMenu)
 {
     for (const auto &[subject, frame] :
