@@ -30,6 +30,8 @@ void ExtracurricularScreen::park()
 
 void ExtracurricularScreen::leave()
 {
+    // The ticks asked for before a recovery may come once the slide away has ended, over the next screen.
+    m_load.advance();
     // Recovery during the slide away starts the backdrop fading out again, and the next screen needs it.
     tweener().stop(stage().world);
     stage().world.setAlpha(1);

@@ -69,4 +69,26 @@ TEST_F(HomeworkRecordTest, NeitherARefusalNorAnOvertakenReplyBecomesAGridToSave)
     EXPECT_EQ(app.text("aut1i"), "C");
 }
 
+TEST_F(HomeworkRecordTest, AGridThatComesAfterTheScreenWasLeftDoesNotTouchTheHomeworkList)
+{
+    // Recovery does not stop the way out, which reaches the homework list when its fade ends.
+    service.hold("/homeworknamed.php");
+    app.tapAndFreeze("addhomework");
+    app.advance(500ms);
+    service.hold("/retrievehomeworkrecord.php");
+    app.tap("crashed");
+    ASSERT_EQ(app.frame(), Frame::HomeworkList);
+    service.release("/retrievehomeworkrecord.php", listReply({"B"}));
+    app.settle();
+    EXPECT_TRUE(app.isDimmed()) << "The list has not come yet";
+
+    service.release("/homeworknamed.php", listReply({""}));
+    app.settle();
+    app.tapAndFreeze("homeworkback");
+    app.advance(500ms);
+    EXPECT_GT(app.bounds("homeworkrecord").x(), 0) << "The list leaves towards the record it came from";
+    app.settle();
+    EXPECT_EQ(app.frame(), Frame::HomeworkRecord);
+}
+
 } // namespace

@@ -153,6 +153,42 @@ TEST_F(TutorMenuTest, TheTickerCarriesOnWhereItStoppedAndNeverRunsElsewhere)
     EXPECT_TRUE(app.stage().tweener().isIdle());
 }
 
+TEST_F(TutorMenuTest, AReplyAwaitedOnAScreenThatWasLeftLeavesTheNextOneLoading)
+{
+    struct Case
+    {
+        Frame from;
+        QByteArray load;
+        QString exit;
+        Frame to;
+        QByteArray next;
+    };
+    for (const auto &[from, load, exit, to, next] :
+         {Case{Frame::Extracurricular, "/extracurricularticklist.php", "backcurricular", Frame::TutorHome,
+               Load},
+          {Frame::TriumphHome, "/triumphauthorc.php", "backtriumph", Frame::Extracurricular,
+           "/extracurricularticklist.php"},
+          {Frame::PerformanceOverview, "/dataretrievef.php", "poback", Frame::TutorHome, Load}}) {
+        SCOPED_TRACE(qPrintable(exit));
+        service.allow(load, listReply({""}));
+        arriveAt(from);
+        service.hold(next);
+        app.tapAndFreeze(exit);
+        app.advance(500ms);
+        // Recovery stops no slide: the way out goes on, and the screen's reply comes after it.
+        service.hold(load);
+        app.tap("crashed");
+        ASSERT_EQ(app.frame(), to);
+        service.release(load, listReply({""}));
+        app.settle();
+        EXPECT_TRUE(app.isDimmed());
+
+        service.release(next, next == Load ? recordWith("News") : listReply({""}));
+        app.settle();
+        EXPECT_FALSE(app.isDimmed());
+    }
+}
+
 TEST_F(TutorMenuTest, AFactOfAnyLengthStaysInsideItsViewer)
 {
     open();
