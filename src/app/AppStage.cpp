@@ -87,6 +87,7 @@ void AppStage::startUp()
 
 void AppStage::crashedbuttonpress()
 {
+    m_recoveries.advance();
     overlay.clearAtOnce();
     goTo(Frame::CrashReplay);
 }

@@ -2,6 +2,7 @@
 
 #include "BusyOverlay.h"
 #include "ConnectionErrorPanel.h"
+#include "Epoch.h"
 #include "Frame.h"
 #include "Screen.h"
 #include "SharedState.h"
@@ -40,6 +41,8 @@ public:
     const Platform &platform() const { return m_platform; }
     SharedState &state() { return m_state; }
     Tweener &tweener() { return m_tweener; }
+    /// Advances at each crash recovery, for what a recovery must disown.
+    const Epoch &recoveries() const { return m_recoveries; }
 
     QVariantList screens() const;
     /// An open pop-up covers the spinner, which can then rest.
@@ -74,4 +77,5 @@ private:
     Screen *m_current = nullptr;
     ScreenCode crashednumber = screenCodeOf(Frame::SignIn); // The screen that recovery would replay.
     bool m_popupOpen = false;
+    Epoch m_recoveries;
 };

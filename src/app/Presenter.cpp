@@ -63,10 +63,12 @@ void Presenter::reportFailure(ErrorPanel which, const Handler &recovery, Side fr
 void Presenter::saveBehindOverlay(const QByteArray &endpoint, const Form &form, ErrorPanel which)
 {
     overlay().show();
+    // After a recovery the screen is loading afresh behind the overlay, and what it shows comes from the
+    // service.
     const Handler resume = [this] { overlay().hide(); };
-    post(endpoint, form).onAccepted(resume).onFailure([this, which, resume] {
-        reportFailure(which, resume);
-    });
+    post(endpoint, form)
+        .onAccepted(m_stage.recoveries().guard(resume))
+        .onFailure(m_stage.recoveries().guard([this, which, resume] { reportFailure(which, resume); }));
 }
 
 Tween &Presenter::fadeIn(Element &element)

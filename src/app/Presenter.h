@@ -49,7 +49,8 @@ protected:
     }
     /// Slides an error panel in. Its OK slides it out and runs `recovery`, once; a later failure replaces it.
     void reportFailure(ErrorPanel which, const Handler &recovery, Side from = Side::Right);
-    /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a network failure.
+    /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a network failure. An
+    /// answer that comes after a crash recovery is dropped.
     void saveBehindOverlay(const QByteArray &endpoint, const Form &form,
                            ErrorPanel which = ErrorPanel::General);
 

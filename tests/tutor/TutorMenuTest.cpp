@@ -79,6 +79,26 @@ TEST_F(TutorMenuTest, RecoveryAfterARefusedSaveShowsTheStoredRecordHoweverShort)
     EXPECT_TRUE(app.canTap("saveprofile"));
 }
 
+TEST_F(TutorMenuTest, ASaveAnsweredAfterRecoveryLeavesTheReloadBehindTheOverlay)
+{
+    for (const HttpResult &answer : {accepted(), networkFailure()}) {
+        open();
+        service.hold(Save);
+        app.tap("saveprofile");
+        service.hold(Load);
+        app.tap("crashed");
+        service.release(Save, answer);
+        app.settle();
+        EXPECT_TRUE(app.isDimmed()) << "The record on show is not yet the service's";
+        EXPECT_FALSE(app.shows("errorconnectionmessage"));
+
+        service.release(Load, recordWith("Fresh"));
+        app.settle();
+        EXPECT_FALSE(app.isDimmed());
+        EXPECT_TRUE(app.canTap("saveprofile"));
+    }
+}
+
 TEST_F(TutorMenuTest, EachExitEndsTheTickerAndTheMenuComesBackFromTheLeft)
 {
     service.allow("/extracurricularticklist.php", networkFailure());
