@@ -1,22 +1,7 @@
 #pragma once
 
-#include "drawingboard/DrawingBoard.h"
+#include "BoardHost.h"
 #include "support/ScreenTest.h"
-
-/// A screen that holds nothing but the board, and starts a new drawing on it.
-class BoardHost : public Screen
-{
-    Q_OBJECT
-
-public:
-    explicit BoardHost(AppStage &stage);
-
-    CONTROL(DrawingBoard, img_mc, tweener(), platform())
-
-private:
-    void setUp() override;
-    void park() override { img_mc.park(); }
-};
 
 /// A fresh board in the real window. Points are the board's own.
 class BoardTest : public ScreenTest
