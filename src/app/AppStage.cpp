@@ -53,8 +53,23 @@ void AppStage::enter(Frame frame)
     }
 }
 
+void AppStage::endVisit()
+{
+    m_visits.advance();
+    // A panel still waiting for its OK was about the visit that ended, and its OK would act on the next one.
+    // One already on its way out finishes its slide.
+    for (ConnectionErrorPanel &panel : errorconnectionmessage) {
+        if (!panel.okbutton.isArmed())
+            continue;
+        panel.okbutton.disarm();
+        m_tweener.stop(panel);
+        panel.park();
+    }
+}
+
 void AppStage::showScreen(Frame frame, Entry entry)
 {
+    endVisit();
     crashednumber = screenCodeOf(frame);
     if (frame == Frame::SignIn)
         startUp();
@@ -87,7 +102,6 @@ void AppStage::startUp()
 
 void AppStage::crashedbuttonpress()
 {
-    m_recoveries.advance();
     overlay.clearAtOnce();
     goTo(Frame::CrashReplay);
 }

@@ -41,8 +41,9 @@ public:
     const Platform &platform() const { return m_platform; }
     SharedState &state() { return m_state; }
     Tweener &tweener() { return m_tweener; }
-    /// Advances at each crash recovery, for what a recovery must disown.
-    const Epoch &recoveries() const { return m_recoveries; }
+    /// Moves on each time a visit to a screen ends: when another screen takes over, when recovery restarts
+    /// the screen, or when the screen itself starts again from its beginning (see Screen::renewVisit()).
+    const Epoch &visits() const { return m_visits; }
 
     QVariantList screens() const;
     /// An open pop-up covers the spinner, which can then rest.
@@ -52,9 +53,11 @@ signals:
     void popupOpenChanged();
 
 private:
+    friend class Screen;
     enum class Entry { Visit, Replay };
 
     void adopt(std::unique_ptr<Screen> screen);
+    void endVisit();
     void enter(Frame frame);
     void showScreen(Frame frame, Entry entry);
     void startUp();
@@ -77,5 +80,5 @@ private:
     Screen *m_current = nullptr;
     ScreenCode crashednumber = screenCodeOf(Frame::SignIn); // The screen that recovery would replay.
     bool m_popupOpen = false;
-    Epoch m_recoveries;
+    Epoch m_visits;
 };

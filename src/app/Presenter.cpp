@@ -46,7 +46,12 @@ Frame Presenter::focusedMenu() const
 
 Request Presenter::post(const QByteArray &endpoint, const Form &form)
 {
-    return Request::post(platform().http, *this, endpoint, form);
+    return Request::post(platform().http, *this, m_stage.visits(), endpoint, form);
+}
+
+Request Presenter::send(const HttpRequest &request)
+{
+    return Request::send(platform().http, *this, m_stage.visits(), request);
 }
 
 void Presenter::reportFailure(ErrorPanel which, const Handler &recovery, Side from)
@@ -63,12 +68,10 @@ void Presenter::reportFailure(ErrorPanel which, const Handler &recovery, Side fr
 void Presenter::saveBehindOverlay(const QByteArray &endpoint, const Form &form, ErrorPanel which)
 {
     overlay().show();
-    // After a recovery the screen is loading afresh behind the overlay, and what it shows comes from the
-    // service.
     const Handler resume = [this] { overlay().hide(); };
-    post(endpoint, form)
-        .onAccepted(m_stage.recoveries().guard(resume))
-        .onFailure(m_stage.recoveries().guard([this, which, resume] { reportFailure(which, resume); }));
+    post(endpoint, form).onAccepted(resume).onFailure([this, which, resume] {
+        reportFailure(which, resume);
+    });
 }
 
 Tween &Presenter::fadeIn(Element &element)

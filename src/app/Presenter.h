@@ -41,16 +41,18 @@ protected:
     /// The menu of the subject in focus, which for the tutor group is the tutor menu.
     Frame focusedMenu() const;
 
+    /// The request belongs to the visit of the screen on show; see Request.
     Request post(const QByteArray &endpoint, const Form &form);
+    Request send(const HttpRequest &request);
     /// The student and the subject in focus, then the given fields: how most of a subject's requests begin.
     Form aboutSubject(const Form &more = {}) const
     {
         return Form{{"userid", user().iduser}, {"subject", subjectfocus()}}.add(more);
     }
     /// Slides an error panel in. Its OK slides it out and runs `recovery`, once; a later failure replaces it.
+    /// The panel belongs to the visit: if that ends first, the stage puts it away and its OK does nothing.
     void reportFailure(ErrorPanel which, const Handler &recovery, Side from = Side::Right);
-    /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a network failure. An
-    /// answer that comes after a crash recovery is dropped.
+    /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a network failure.
     void saveBehindOverlay(const QByteArray &endpoint, const Form &form,
                            ErrorPanel which = ErrorPanel::General);
 

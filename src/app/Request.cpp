@@ -5,18 +5,20 @@
 
 #include <QPointer>
 
-Request Request::post(HttpClient &http, QObject &context, const QByteArray &endpoint, const Form &form)
+Request Request::post(HttpClient &http, QObject &context, const Epoch &visit, const QByteArray &endpoint,
+                      const Form &form)
 {
     return send(
-        http, context,
+        http, context, visit,
         {HttpRequest::Method::Post, endpoint, "application/x-www-form-urlencoded", form.urlEncoded()});
 }
 
-Request Request::send(HttpClient &http, QObject &context, const HttpRequest &request)
+Request Request::send(HttpClient &http, QObject &context, const Epoch &visit, const HttpRequest &request)
 {
     Request sent;
+    sent.m_handlers->visit = visit.now();
     http.send(request, [handlers = sent.m_handlers, alive = QPointer(&context)](const HttpResult &result) {
-        if (!alive)
+        if (!alive || (handlers->visit && !handlers->visit->isCurrent()))
             return;
         const Turn turn;
         if (result.failure) {
@@ -28,6 +30,12 @@ Request Request::send(HttpClient &http, QObject &context, const HttpRequest &req
         }
     });
     return sent;
+}
+
+Request &Request::outlivesVisit()
+{
+    m_handlers->visit.reset();
+    return *this;
 }
 
 Request &Request::onBody(std::function<void(const QByteArray &)> handler)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Epoch.h"
 #include "Form.h"
 #include "ReplyList.h"
 #include "toolkit/Turn.h"
@@ -7,6 +8,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class HttpClient;
 struct HttpRequest;
@@ -15,14 +17,21 @@ struct HttpRequest;
 /// named for passes in silence. Name one handler for the answer, and one for a failure if it matters.
 ///
 ///     post("/targetadd.php", form).onAccepted([this] { reload(); }).onFailure([this] { offerRetry(); });
+///
+/// It belongs to the visit it was posted in: once that has ended, its answer runs no handler at all.
 class Request
 {
 public:
     using ReplyHandler = std::function<void(const ReplyList &)>;
 
-    /// No handler runs once `context` is gone.
-    static Request post(HttpClient &http, QObject &context, const QByteArray &endpoint, const Form &form);
-    static Request send(HttpClient &http, QObject &context, const HttpRequest &request);
+    /// No handler runs once `context` is gone, nor once `visit` has moved on.
+    static Request post(HttpClient &http, QObject &context, const Epoch &visit, const QByteArray &endpoint,
+                        const Form &form);
+    static Request send(HttpClient &http, QObject &context, const Epoch &visit, const HttpRequest &request);
+
+    /// Its handlers run even after the visit has ended, for work that must be finished whatever the student
+    /// does next. They may then touch nothing on screen.
+    Request &outlivesVisit();
 
     Request &onBody(std::function<void(const QByteArray &)> handler);
     Request &onReply(ReplyHandler handler);
@@ -38,6 +47,7 @@ private:
     {
         std::function<void(const QByteArray &)> answer;
         Handler failure;
+        std::optional<Epoch::Stamp> visit;
     };
 
     Request() = default;

@@ -1,5 +1,7 @@
 #include "Screen.h"
 
+#include "AppStage.h"
+
 Screen::Screen(AppStage &stage, Frame frame, const QString &art)
     : Presenter(stage)
     , m_frame(frame)
@@ -12,6 +14,11 @@ void Screen::parkPopups()
         tweener().stop(*popup); // Or one that was sliding in would come back over the screen.
         popup->park();
     }
+}
+
+void Screen::renewVisit()
+{
+    stage().endVisit();
 }
 
 void Screen::recordDrawnState(const QObject &parent)

@@ -37,6 +37,9 @@ protected:
     virtual void leave() {}
 
     void parkPopups();
+    /// Ends the visit without leaving, for a screen that starts over from its beginning on the spot: what was
+    /// asked before gets no answer.
+    void renewVisit();
 
 private:
     friend class AppStage;

@@ -75,6 +75,8 @@ void FastestFinger::onLoginCompletefastlogin(const ReplyList &reply)
 void FastestFinger::startRace()
 {
     place(waitingmessage, Place::Parked);
+    // The last win may still be sliding away, and it lies above the pad: it would hide GO and take its tap.
+    place(fastestfingerwinner, Place::Parked);
     place(fastestfinger, Place::Shown);
     fastestfinger.results.setText(Title);
     fastestfinger.fingergo.show();

@@ -24,7 +24,6 @@ ForumPostsScreen::ForumPostsScreen(AppStage &stage, const QString &forumnumber)
 
 void ForumPostsScreen::setUp()
 {
-    m_visit.advance();
     fadeIn(hideheader);
     resultsregisterbackpressed = false;
     screennumber.turnToFirst();
@@ -51,7 +50,7 @@ void ForumPostsScreen::forumclassloadlist()
     for (ForumPostRow &row : resultsregister.student)
         row.hide();
     post("/forumstudentname.php", aboutForum({{"studentnumber", screennumber.position(1)}}))
-        .onList(m_visit.guard([this](const ReplyList &reply) { onLoginCompletestudentnameforum1(reply); }));
+        .onList([this](const ReplyList &reply) { onLoginCompletestudentnameforum1(reply); });
 }
 
 void ForumPostsScreen::onLoginCompletestudentnameforum1(const ReplyList &reply)
@@ -128,5 +127,5 @@ void ForumPostsScreen::forumaddsubmitbuttonpress()
         return forumclassloadlist();
 
     post("/forumnew2.php", aboutForum({{"answer", FieldTextCodec::encode(forumadd.importantanswer.text())}}))
-        .onAccepted(m_visit.guard([this] { forumclassloadlist(); }));
+        .onAccepted([this] { forumclassloadlist(); });
 }

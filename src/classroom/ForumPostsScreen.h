@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ForumPostsPanels.h"
-#include "app/Epoch.h"
 #include "app/PagedList.h"
 #include "app/Screen.h"
 
@@ -43,5 +42,4 @@ private:
     const QString &forumnumber;
     PagedList screennumber{ForumPostList::Rows};
     bool resultsregisterbackpressed = false;
-    Epoch m_visit;
 };

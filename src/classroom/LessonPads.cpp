@@ -12,7 +12,6 @@ LessonPads::LessonPads(Presenter *parent, const QString &name, Panel &menu)
 
 void LessonPads::reset()
 {
-    m_visit.advance();
     for (const Popup *popup : findChildren<Popup *>())
         tweener().stop(*popup);
     pleasewaitfeedback.setAlpha(0);
@@ -51,10 +50,10 @@ void LessonPads::signIn(const QByteArray &endpoint, Handler onSignedIn)
 {
     pleasewaitfeedback.setX(Place::Shown);
     fadeIn(pleasewaitfeedback);
-    post(endpoint, lessonForm(state())).onAccepted(m_visit.guard([this, onSignedIn = std::move(onSignedIn)] {
+    post(endpoint, lessonForm(state())).onAccepted([this, onSignedIn = std::move(onSignedIn)] {
         fadeOut(pleasewaitfeedback).from(1);
         onSignedIn();
-    }));
+    });
 }
 
 void LessonPads::offer(LessonPad &pad, const QByteArray &endpoint)
@@ -71,7 +70,7 @@ void LessonPads::send(LessonPad &pad, const QByteArray &endpoint, const QString 
             showSentMessage();
     };
     const auto failed = [this, &pad, endpoint] {
-        reportFailure(ErrorPanel::General, m_visit.guard([this, &pad, endpoint] { offer(pad, endpoint); }));
+        reportFailure(ErrorPanel::General, [this, &pad, endpoint] { offer(pad, endpoint); });
     };
 
     pad.disarm();
@@ -81,13 +80,13 @@ void LessonPads::send(LessonPad &pad, const QByteArray &endpoint, const QString 
                     {"subject", subjectfocus()},
                     {"choice", choice},
                     {"classname", classfocus()}})
-        .onFailure(m_visit.guard(failed))
-        .onReply(m_visit.guard([stepDone, failed](const ReplyList &reply) {
+        .onFailure(failed)
+        .onReply([stepDone, failed](const ReplyList &reply) {
             if (!reply.isAccepted())
                 return failed();
             qCDebug(plannerLog) << "Written to database";
             stepDone();
-        }));
+        });
 }
 
 void LessonPads::showSentMessage()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LessonPadPanels.h"
-#include "app/Epoch.h"
 #include "app/Presenter.h"
 
 /// The multiple-choice pad and the written pad. Each signs in to the lesson, takes one answer, and gives the
@@ -34,5 +33,4 @@ private:
     void feedbacksentmessageokbuttonpress();
 
     Panel &m_menu;
-    Epoch m_visit;
 };

@@ -14,7 +14,6 @@ QuizzesScreen::QuizzesScreen(AppStage &stage)
 
 void QuizzesScreen::setUp()
 {
-    m_visit.advance();
     quizbackpressed = false;
     quizzes.start();
 }
@@ -48,12 +47,12 @@ void QuizzesScreen::quizload(const QString &id)
     quizinitiate = id;
     overlay().showFromClear();
     qCDebug(plannerLog) << "quiz number" << leadingInteger(id).value_or(0);
-    post("/quizcountc.php", aboutQuiz()).onReply(m_visit.guard([this](const ReplyList &reply) {
+    post("/quizcountc.php", aboutQuiz()).onReply([this](const ReplyList &reply) {
         quizcount = leadingInteger(reply.status()).value_or(0);
         quizcardnumber = 0;
         qCDebug(plannerLog) << "question total" << quizcount;
         retrievemyquizinformation();
-    }));
+    });
 }
 
 void QuizzesScreen::retrievemyquizinformation()
@@ -71,7 +70,7 @@ void QuizzesScreen::requestCard()
 {
     qCDebug(plannerLog) << "question number" << quizcardnumber;
     post("/quizinfoc.php", aboutQuiz({{"cardnumber", quizcardnumber}}))
-        .onReply(m_visit.guard([this](const ReplyList &reply) { onLoginCompletemyquizinfo(reply); }))
+        .onReply([this](const ReplyList &reply) { onLoginCompletemyquizinfo(reply); })
         .onFailure(reportThen([this] { requestCard(); }));
 }
 
@@ -107,7 +106,7 @@ void QuizzesScreen::savequizresponse(const QString &answertosend)
                                     {"centreid", user().editablelogincentreid},
                                     {"classname", classfocus()},
                                     {"yeargroup", user().yeargroup}})
-        .onAccepted(m_visit.guard([this] { retrievemyquizinformation(); }))
+        .onAccepted([this] { retrievemyquizinformation(); })
         .onFailure(reportThen([this] { offerCard(); }));
 }
 
@@ -120,5 +119,5 @@ void QuizzesScreen::closequizbuttonpress()
 
 Handler QuizzesScreen::reportThen(const Handler &recovery)
 {
-    return m_visit.guard([this, recovery] { reportFailure(ErrorPanel::General, m_visit.guard(recovery)); });
+    return [this, recovery] { reportFailure(ErrorPanel::General, recovery); };
 }

@@ -39,5 +39,4 @@ private:
     QString quizinitiate; // The id of the quiz being run.
     int quizcount = 0;
     int quizcardnumber = 0;
-    Epoch m_visit;
 };

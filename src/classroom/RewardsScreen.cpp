@@ -24,9 +24,9 @@ RewardsScreen::RewardsScreen(AppStage &stage)
 
 void RewardsScreen::setUp()
 {
-    m_visit.advance();
-    post("/rewardcollection.php", {{"userid", user().iduser}})
-        .onList(m_visit.guard([this](const ReplyList &reply) { onLoginCompletereward(reply); }));
+    post("/rewardcollection.php", {{"userid", user().iduser}}).onList([this](const ReplyList &reply) {
+        onLoginCompletereward(reply);
+    });
 }
 
 void RewardsScreen::park()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Epoch.h"
 #include "app/Screen.h"
 #include "toolkit/Clip.h"
 #include "toolkit/Label.h"
@@ -44,6 +43,4 @@ private:
 
     CONTROL(RewardShields, rewards, Place::Parked)
     CONTROL(Button, shieldback)
-
-    Epoch m_visit;
 };

@@ -18,7 +18,6 @@ SkillsTestsScreen::SkillsTestsScreen(AppStage &stage)
 
 void SkillsTestsScreen::setUp()
 {
-    m_visit.advance();
     skillsbackpressed = false;
     skillstest.start();
 }
@@ -37,8 +36,7 @@ Request SkillsTestsScreen::loadskillstest()
                                              {"yeargroup", user().yeargroup},
                                              {"centreid", user().editablelogincentreid}}
                                             .addNumbered("websitenumber", skillstest.pages().positions()))
-        .onFailure(
-            reportThen([this] { overlay().show().then(m_visit.guard([this] { goTo(Frame::AflHome); })); }));
+        .onFailure(reportThen([this] { overlay().show().then([this] { goTo(Frame::AflHome); }); }));
 }
 
 int SkillsTestsScreen::onLoginCompleteskillstest(const ReplyList &reply)
@@ -65,10 +63,10 @@ void SkillsTestsScreen::loadtest(const QString &id)
     testinitiate = leadingInteger(id).value_or(0);
     overlay().show();
     post("/skillstesttake2.php", aboutTest())
-        .onList(m_visit.guard([this](const ReplyList &reply) {
+        .onList([this](const ReplyList &reply) {
             skillsheet.fill(reply);
             skillsheettransition();
-        }))
+        })
         .onFailure(reportThen([this] { overlay().hide(); }));
 }
 
@@ -85,8 +83,7 @@ void SkillsTestsScreen::savetestbuttonpress()
     // After a failed save the overlay is down, and the list must not be used before this one is answered.
     overlay().show();
     post("/skillstestsave.php", aboutTest().addNumbered("testresult", skillsheet.marks()))
-        .onAccepted(m_visit.guard(
-            [this] { slideOut(skillstest.panel, Side::Left).then([this] { skillstest.load(); }); }))
+        .onAccepted([this] { slideOut(skillstest.panel, Side::Left).then([this] { skillstest.load(); }); })
         .onFailure(reportThen([this] {
             skillsheettransition();
             overlay().hide();
@@ -95,6 +92,5 @@ void SkillsTestsScreen::savetestbuttonpress()
 
 Handler SkillsTestsScreen::reportThen(const Handler &recovery)
 {
-    return m_visit.guard(
-        [this, recovery] { reportFailure(ErrorPanel::SkillsTests, m_visit.guard(recovery)); });
+    return [this, recovery] { reportFailure(ErrorPanel::SkillsTests, recovery); };
 }

@@ -33,5 +33,4 @@ private:
     CONTROL(SkillSheet, skillsheet)
 
     int testinitiate = 0; // The id of the test on the sheet.
-    Epoch m_visit;
 };

@@ -10,7 +10,6 @@ GapAnalysisScreen::GapAnalysisScreen(AppStage &stage)
 
 void GapAnalysisScreen::setUp()
 {
-    m_visit.advance();
     gapanalysis.start();
 }
 
@@ -37,10 +36,8 @@ void GapAnalysisScreen::gotoanlaysethedata(const QString &id)
                                        {"studentid", user().iduser},
                                        {"subject", subjectfocus()},
                                        {"yeargroup", user().yeargroup}})
-        .onList(m_visit.guard(
-            [this, id](const ReplyList &reply) { openAnalysis.open(id, GapReport::fromReply(reply)); }))
-        .onFailure(m_visit.guard(
-            [this] { reportFailure(ErrorPanel::General, [this] { bringListBack(Side::Right); }); }));
+        .onList([this, id](const ReplyList &reply) { openAnalysis.open(id, GapReport::fromReply(reply)); })
+        .onFailure([this] { reportFailure(ErrorPanel::General, [this] { bringListBack(Side::Right); }); });
 }
 
 void GapAnalysisScreen::bringListBack(Side from)

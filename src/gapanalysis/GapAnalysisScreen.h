@@ -1,7 +1,6 @@
 #pragma once
 
 #include "OpenGapAnalysis.h"
-#include "app/Epoch.h"
 #include "app/Screen.h"
 #include "app/TitledList.h"
 
@@ -27,7 +26,4 @@ private:
 
     CONTROL(TitledList, gapanalysis, TitledList::Layout::WithCreators, "dateback", returns().gaptransvalue)
     CONTROL(OpenGapAnalysis, openAnalysis)
-
-    /// Disowns a report that was asked for before crash recovery set the screen up again.
-    Epoch m_visit;
 };

@@ -28,7 +28,6 @@ void OpenGapAnalysis::open(const QString &id, const GapReport &report)
 
 void OpenGapAnalysis::park()
 {
-    m_shown.advance();
     for (Popup *panel : findChildren<Popup *>(Qt::FindDirectChildrenOnly)) {
         tweener().stop(*panel);
         panel->park();
@@ -100,9 +99,9 @@ void OpenGapAnalysis::saverecordgapanalysis()
               {"yeargroup", user().yeargroup},
               {"gapnumber", gapanalysisnumber}};
     post("/gapoverviewsave2.php", form.addNumbered("dataid", scores))
-        .onAccepted(m_shown.guard([this] { emit saved(); }))
-        .onFailure(m_shown.guard([this] {
+        .onAccepted([this] { emit saved(); })
+        .onFailure([this] {
             reportFailure(
                 ErrorPanel::General, [this] { bringOverviewIn(); }, Side::Left);
-        }));
+        });
 }

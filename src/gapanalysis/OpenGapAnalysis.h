@@ -2,7 +2,6 @@
 
 #include "GapOverview.h"
 #include "GapReadingPanels.h"
-#include "app/Epoch.h"
 #include "app/Presenter.h"
 
 /// The analysis that the student is working on, from its report's arrival until its scores are saved. The
@@ -43,6 +42,4 @@ private:
     /// The id changes only together with the report, so that scores are never saved to another analysis.
     QString gapanalysisnumber;
     GapReport m_report;
-    /// Disowns a save that is answered after crash recovery has put the panels away.
-    Epoch m_shown;
 };

@@ -35,10 +35,9 @@ HomeworkRecordScreen::HomeworkRecordScreen(AppStage &stage)
 void HomeworkRecordScreen::setUp()
 {
     record.recordfocus.setText(subjectfocus());
-    m_load.advance();
     post("/retrievehomeworkrecord.php",
          {{"userid", user().iduser}, {"subject", subjectfocus()}, {"yeargroup", user().yeargroup}})
-        .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompletehomeworkrecord(reply); }));
+        .onList([this](const ReplyList &reply) { onLoginCompletehomeworkrecord(reply); });
 }
 
 void HomeworkRecordScreen::park()

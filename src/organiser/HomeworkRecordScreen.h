@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Epoch.h"
 #include "app/Screen.h"
 #include "toolkit/TextField.h"
 
@@ -41,8 +40,6 @@ public:
 private:
     void setUp() override;
     void park() override;
-    /// A reply that was awaited here must not lower the overlay of the screen that follows.
-    void leave() override { m_load.advance(); }
 
     void onLoginCompletehomeworkrecord(const ReplyList &reply);
     void savehomeworkrecordbuttonpress();
@@ -51,8 +48,4 @@ private:
 
     CONTROL(HomeworkGradeGrid, record)
     CONTROL(Button, backbuttonhomework)
-
-    /// A late reply about another subject must not fill the grid, where it could be saved, nor clear the way
-    /// back of the homework list.
-    Epoch m_load;
 };

@@ -27,8 +27,6 @@ void OrganiserListScreen::requestPage(const QByteArray &endpoint, Form form, con
     m_load.advance();
     post(endpoint, form.addNumbered(stem, screennumber.positions()))
         .onList(m_load.guard([this, fillRows](const ReplyList &reply) {
-            if (!isCurrent())
-                return;
             fillRows(reply);
             presentPage();
         }));

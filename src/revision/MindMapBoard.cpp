@@ -36,7 +36,7 @@ MindMapBoard::MindMapBoard(Presenter *parent, const QString &name, RevisionHub &
 
 void MindMapBoard::setUp()
 {
-    m_visit.advance();
+    m_showing.advance();
     for (Panel *panel :
          std::initializer_list<Panel *>{&img_mc, &savepicture, &reportmindmap, &mindmapsavemessage})
         m_hub.putAway(*panel);
@@ -55,7 +55,7 @@ Tween &MindMapBoard::veil()
 
 void MindMapBoard::bringBoardIn(qreal y, const Handler &shown)
 {
-    fade(stage().world, 0).from(1).then(m_visit.guard([this, y, shown] {
+    fade(stage().world, 0).from(1).then(m_showing.guard([this, y, shown] {
         img_mc.setY(y);
         img_mc.setAlpha(1);
         slideIn(img_mc, Side::Right);
@@ -91,11 +91,11 @@ void MindMapBoard::startDrawing()
 
 void MindMapBoard::leave(const Handler &next)
 {
-    m_visit.advance();
+    m_showing.advance();
     fadeOut(img_mc);
     fadeOut(savepicture);
     veil();
-    fade(stage().world, 1).then(m_visit.guard([this, next] {
+    fade(stage().world, 1).then(m_showing.guard([this, next] {
         m_hub.logoutchoice = RevisionPanelState::MindMapList;
         for (Panel *panel : std::initializer_list<Panel *>{&img_mc, &savepicture, &reportmindmap})
             m_hub.putAway(*panel);
@@ -112,7 +112,7 @@ void MindMapBoard::reportmappress()
     slide(reportmindmap, ReportGone).from(ReportPlace.x() + 4);
     // A report that is lost can be sent again.
     post("/mindmapreport.php", aboutSubject({{"revisionqu", mindmapviewing->text()}}))
-        .onFailure(m_visit.guard([this] {
+        .onFailure(m_showing.guard([this] {
             tweener().stop(reportmindmap);
             reportmindmap.setX(ReportPlace.x());
             reportmindmap.button.setTakesTaps(true);
@@ -122,7 +122,7 @@ void MindMapBoard::reportmappress()
 void MindMapBoard::savepicturepress()
 {
     if (mindmapsavedfilename) {
-        veil().then(m_visit.guard([this] { upload(); }));
+        veil().then(m_showing.guard([this] { upload(); }));
         return;
     }
     veil();
@@ -138,7 +138,7 @@ void MindMapBoard::mindmapsaveyesbuttonpress()
 {
     TextField &titletext = mindmapsavemessage.titletext;
     titletext.setText(checkedTitle(titletext.text()));
-    slideOut(mindmapsavemessage, Side::Left).then(m_visit.guard([this, title = titletext.text()] {
+    slideOut(mindmapsavemessage, Side::Left).then(m_showing.guard([this, title = titletext.text()] {
         createdfilename(title);
     }));
 }
@@ -147,14 +147,16 @@ void MindMapBoard::createdfilename(const QString &titletext)
 {
     // The service keeps the name, so a name that comes after the board has been left gets the drawing as
     // it was when it was named, rather than standing for a map without a picture.
-    const auto late = [this, named = img_mc.picture()](const ReplyList &reply) {
-        if (const std::optional<MapStem> name = MapStem::parse(reply.status()))
-            send(*name, named, [] {});
-    };
     post("/savedpicturea.php", aboutSubject({{"titletext", titletext}, m_hub.yeargroup(), m_hub.classname()}))
-        .onReply(m_visit.guard(
-            [this](const ReplyList &reply) { onLoginCompletemindmapsaved4b(MapStem::parse(reply.status())); },
-            late));
+        .outlivesVisit()
+        .onReply([this, named = img_mc.picture(), shown = m_showing.now(),
+                  visit = stage().visits().now()](const ReplyList &reply) {
+            const std::optional<MapStem> name = MapStem::parse(reply.status());
+            if (shown.isCurrent() && visit.isCurrent())
+                onLoginCompletemindmapsaved4b(name);
+            else if (name)
+                send(*name, named, [] {}).outlivesVisit();
+        });
 }
 
 void MindMapBoard::onLoginCompletemindmapsaved4b(const std::optional<MapStem> &name)
@@ -172,16 +174,15 @@ void MindMapBoard::upload()
 {
     img_mc.setToolsShown(false);
     img_mc.setDrawingOn(false);
-    send(*mindmapsavedfilename, img_mc.picture(), m_visit.guard([this] { saved(); }));
+    send(*mindmapsavedfilename, img_mc.picture(), m_showing.guard([this] { saved(); }));
 }
 
-void MindMapBoard::send(const MapStem &name, const QImage &picture, const Handler &sent)
+Request MindMapBoard::send(const MapStem &name, const QImage &picture, const Handler &sent)
 {
-    Request::send(platform().http, *this, name.upload(MapJpeg::encode(picture)))
-        .onBody([sent](const QByteArray &) {
-            qCDebug(plannerLog) << "file saved";
-            sent();
-        });
+    return Presenter::send(name.upload(MapJpeg::encode(picture))).onBody([sent](const QByteArray &) {
+        qCDebug(plannerLog) << "file saved";
+        sent();
+    });
 }
 
 void MindMapBoard::saved()

@@ -53,13 +53,14 @@ private:
     void createdfilename(const QString &titletext);
     void onLoginCompletemindmapsaved4b(const std::optional<MapStem> &name);
     void upload();
-    void send(const MapStem &name, const QImage &picture, const Handler &sent);
+    Request send(const MapStem &name, const QImage &picture, const Handler &sent);
     void saved();
 
     CONTROL(MindMapTitleDialog, mindmapsavemessage)
 
     RevisionHub &m_hub;
-    Epoch m_visit;
+    /// Moves on each time the board is put away, for what was started while it was shown.
+    Epoch m_showing;
     /// What the drawing on the board is known by on the service, once it has a name there.
     std::optional<MapStem> mindmapsavedfilename;
     std::optional<MapStem> mindmapviewing;

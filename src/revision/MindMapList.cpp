@@ -137,10 +137,9 @@ void MindMapList::loadThumbnail(MindMapSlot &slot, const QString &stem)
         return;
     const std::function<void(const QImage &)> onLoaded =
         m_load.guard([&slot](const QImage &picture) { slot.imgLoader.setPicture(picture); });
-    Request::send(platform().http, *this, slot.filename->download())
-        .onBody(m_load.guard([this, onLoaded](const QByteArray &jpeg) {
-            QtConcurrent::run(MapJpeg::decode, jpeg).then(this, onLoaded);
-        }));
+    send(slot.filename->download()).onBody(m_load.guard([this, onLoaded](const QByteArray &jpeg) {
+        QtConcurrent::run(MapJpeg::decode, jpeg).then(this, onLoaded);
+    }));
 }
 
 void MindMapList::forwardbuttonpressmindmap()

@@ -30,7 +30,6 @@ OwnCards::OwnCards(Presenter *parent, const QString &name, RevisionHub &hub)
 
 void OwnCards::setUp()
 {
-    m_visit.advance();
     for (Panel *panel : std::initializer_list<Panel *>{&revisioncardedit, &addrevision, &editrevision,
                                                        &revisiondeletemessage})
         m_hub.putAway(*panel);
@@ -60,7 +59,7 @@ void OwnCards::revisionlistloadall()
 {
     showPageNumber();
     post("/revisionquestiond.php", aboutSubject({{"revisionnumber", revisionscreen.position(1)}}))
-        .onReply(m_visit.guard([this](const ReplyList &reply) { onLoginCompleterevisionname1(reply); }));
+        .onReply([this](const ReplyList &reply) { onLoginCompleterevisionname1(reply); });
 }
 
 void OwnCards::onLoginCompleterevisionname1(const ReplyList &reply)
@@ -109,7 +108,7 @@ void OwnCards::revisiondeleteyesbuttonpress(ListPosition revisiondelete)
     m_hub.dismiss(revisioncardedit, Side::Left);
     revisionscreen.turnToFirst();
     post("/revisiondelete.php", aboutSubject({m_hub.yeargroup(), {"delnumber", revisiondelete}}))
-        .onAccepted(m_visit.guard([this] { revisionlistloadall(); }));
+        .onAccepted([this] { revisionlistloadall(); });
 }
 
 void OwnCards::revisionaddbuttonpress()
@@ -126,7 +125,7 @@ void OwnCards::revisionsavebuttonpress()
     slideOut(addrevision, Side::Left);
     overlay().spin();
     post("/revisionadda.php", aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(textsOf(addrevision)))
-        .onAccepted(m_visit.guard([this] { reloadAfterSlide(Side::Left); }));
+        .onAccepted([this] { reloadAfterSlide(Side::Left); });
 }
 
 void OwnCards::revisioneditfunction(int number)
@@ -145,8 +144,8 @@ void OwnCards::editrevisionsavebuttonpress(ListPosition revisionedit)
     editrevision.savesubject.disarm();
     post("/revisionedit.php",
          aboutSubject({m_hub.yeargroup(), {"revisionedit", revisionedit}}).add(textsOf(editrevision)))
-        .onAccepted(m_visit.guard([this] {
+        .onAccepted([this] {
             slideOut(editrevision, Side::Left);
             reloadAfterSlide(Side::Left);
-        }));
+        });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "OwnCardPanels.h"
-#include "app/Epoch.h"
 #include "app/PagedList.h"
 
 /// The list in which the student adds, edits and deletes revision cards.
@@ -39,5 +38,4 @@ private:
 
     RevisionHub &m_hub;
     PagedList revisionscreen{OwnCardList::Rows};
-    Epoch m_visit;
 };

@@ -4,7 +4,6 @@
 
 void PaletteScreen::park()
 {
-    m_visit.advance();
     tweener().stop(schedulesublist);
     for (const Element *part : movingParts())
         tweener().stop(*part);
@@ -13,23 +12,22 @@ void PaletteScreen::park()
 void PaletteScreen::load(const QByteArray &endpoint, const Form &form, int planPositions,
                          const Request::ReplyHandler &onLoaded)
 {
-    post(endpoint, form).onList(m_visit.guard([this, planPositions, onLoaded](const ReplyList &reply) {
+    post(endpoint, form).onList([this, planPositions, onLoaded](const ReplyList &reply) {
         if (reply.size() < planPositions + SubjectPalette::ReplyPositions)
             return;
         schedulesublist.fill(reply, planPositions);
         onLoaded(reply);
-    }));
+    });
 }
 
 void PaletteScreen::save(const QByteArray &endpoint, const Form &form, const char *savedLogLine)
 {
     post(endpoint, form)
-        .onAccepted(m_visit.guard([this, savedLogLine] {
+        .onAccepted([this, savedLogLine] {
             qCDebug(plannerLog) << savedLogLine;
             overlay().hide();
-        }))
-        .onFailure(m_visit.guard(
-            [this] { reportFailure(ErrorPanel::General, m_visit.guard([this] { overlay().hide(); })); }));
+        })
+        .onFailure([this] { reportFailure(ErrorPanel::General, [this] { overlay().hide(); }); });
 }
 
 void PaletteScreen::fadeAwayTo(Frame frame)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "SubjectPalette.h"
-#include "app/Epoch.h"
 #include "app/Screen.h"
 
 /// A screen on which the student colours a plan with the SubjectPalette, and which loads and saves that plan
@@ -17,7 +16,6 @@ protected:
     using Screen::Screen;
 
     void park() override;
-    void leave() override { m_visit.advance(); }
 
     /// The reply holds `planPositions` of the plan, then the palette. A shorter one is ignored, since saving
     /// it would put blanks over the stored plan.
@@ -31,7 +29,4 @@ protected:
     virtual std::vector<Element *> movingParts() = 0;
 
     CONTROL(SubjectPalette, schedulesublist)
-
-private:
-    Epoch m_visit;
 };

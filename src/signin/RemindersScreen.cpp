@@ -40,8 +40,6 @@ void RemindersScreen::park()
 
 void RemindersScreen::onLoginCompletereminder(const ReplyList &reply)
 {
-    if (!isCurrent())
-        return;
     if (reply[0] == NoReminder)
         return goTo(Frame::SubjectList);
 

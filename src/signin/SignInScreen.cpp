@@ -71,6 +71,8 @@ void SignInScreen::loginbuttonpress()
     if (names.centre.isEmpty() || names.userName.isEmpty() || password.isEmpty())
         return;
 
+    // Only the answer to the sign-in just sent may say who is signed in.
+    renewVisit();
     loginmovie.phpmessage.clear();
     loginmovie.enableButtons(false);
     overlay().show();
@@ -93,8 +95,7 @@ void SignInScreen::onLoginComplete(const ReplyList &reply, const RememberedSignI
     if (status.size() < 2)
         return;
 
-    // What was sent counts, not the fields: crash recovery may have reset them while the reply was on its
-    // way.
+    // What was sent counts, not the fields, which the student may have changed while it was on its way.
     user() = {status[0], status[1], names.centre, names.userName, password};
     m_store.addnew(names, password);
     rollforward();
@@ -171,7 +172,7 @@ void SignInScreen::onLoginCompletenew(const ReplyList &reply)
         overlay().hide();
         createnewmovie.enableButtons(true);
         createnewmovie.startAfresh(tr("Email account is on the blocked list"));
-    } else if (reply.hasStatus() && isCurrent()) {
+    } else if (reply.hasStatus()) {
         user().iduser = reply.status();
         rollforward2();
     }
@@ -228,7 +229,7 @@ void SignInScreen::onLoginCompletenewforgot(const ReplyList &reply)
         passwordremindmovie.newemail.clear();
         passwordremindmovie.phpmessage.setText(tr("Email address is not recognised"));
         armResend();
-    } else if (isCurrent()) {
+    } else {
         slide(passwordremindmovie, Place::Right);
         bringLoginBackFromReminder();
         showMailSentNotice(Place::Shown + Offset);

@@ -26,9 +26,9 @@ void SubjectAdder::subjectsubmitbuttonpress()
     } else if (typed.canBeAdded()) {
         addnewsubject.subjectsubmit.disarm();
         overlay().show();
-        post(NewSubject::Endpoint, typed.formFor(user())).onAccepted(m_waiting.guard([this] {
+        post(NewSubject::Endpoint, typed.formFor(user())).onAccepted([this] {
             closeForm().then([this] { m_list.subjectlistloadall(); });
-        }));
+        });
     }
 }
 

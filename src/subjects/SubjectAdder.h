@@ -1,7 +1,6 @@
 #pragma once
 
 #include "SubjectList.h"
-#include "app/Epoch.h"
 #include "toolkit/TextField.h"
 
 class NewSubjectForm : public Panel
@@ -29,8 +28,6 @@ public:
     SubjectAdder(Presenter *parent, const QString &name, SubjectList &list);
 
     void addsubjectbuttonpress();
-    /// For recovery, which puts the form away: a later answer must not bring it back over the list.
-    void stopWaiting() { m_waiting.advance(); }
 
     CONTROL(NewSubjectForm, addnewsubject, Place::Parked)
 
@@ -39,5 +36,4 @@ private:
     Tween &closeForm();
 
     SubjectList &m_list;
-    Epoch m_waiting;
 };

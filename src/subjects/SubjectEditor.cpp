@@ -34,8 +34,7 @@ void SubjectEditor::savesubjectbuttonpress()
 
     overlay().spin();
     m_list.fadeArrowsOut();
-    postChange().onAccepted(
-        m_waiting.guard([this] { closeForm().then([this] { m_list.subjectlistloadall(); }); }));
+    postChange().onAccepted([this] { closeForm().then([this] { m_list.subjectlistloadall(); }); });
 }
 
 Request SubjectEditor::postChange()

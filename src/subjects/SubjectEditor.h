@@ -1,7 +1,6 @@
 #pragma once
 
 #include "SubjectList.h"
-#include "app/Epoch.h"
 #include "toolkit/Confirmation.h"
 #include "toolkit/TextField.h"
 
@@ -43,8 +42,6 @@ public:
 
     void editingsubject(const SubjectRow &row);
     void deletingsubject(const SubjectRow &row);
-    /// For recovery, which puts the form away: a later answer must not bring it back over the list.
-    void stopWaiting() { m_waiting.advance(); }
 
     CONTROL(SubjectForm, editsubject)
     CONTROL(SubjectDeletion, deletemessage)
@@ -58,5 +55,4 @@ private:
     SubjectList &m_list;
     QString subjectforedit;
     QString classforedit;
-    Epoch m_waiting;
 };

@@ -36,8 +36,6 @@ void SubjectListScreen::park()
         tweener().stop(*form); // Or one that is sliding in would come to rest over the list.
         form->park();
     }
-    adder.stopWaiting();
-    editor.stopWaiting();
 }
 
 void SubjectListScreen::armRow(SubjectRow &row)

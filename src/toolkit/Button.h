@@ -15,6 +15,7 @@ public:
     /// Replaces the handler, so arming again never makes a tap count twice.
     void arm(Handler handler) { m_handler = std::move(handler); }
     void disarm() { m_handler = nullptr; }
+    bool isArmed() const { return bool(m_handler); }
 
     /// For the button's art to call.
     Q_INVOKABLE void tap();

@@ -18,9 +18,9 @@ ExtracurricularScreen::ExtracurricularScreen(AppStage &stage)
 void ExtracurricularScreen::setUp()
 {
     fadeOut(stage().world).from(1);
-    m_load.advance();
-    post("/extracurricularticklist.php", {{"userid", user().iduser}})
-        .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompleteextracurricularname1(reply); }));
+    post("/extracurricularticklist.php", {{"userid", user().iduser}}).onList([this](const ReplyList &reply) {
+        onLoginCompleteextracurricularname1(reply);
+    });
 }
 
 void ExtracurricularScreen::park()
@@ -30,8 +30,6 @@ void ExtracurricularScreen::park()
 
 void ExtracurricularScreen::leave()
 {
-    // The ticks asked for before a recovery may come once the slide away has ended, over the next screen.
-    m_load.advance();
     // Recovery during the slide away starts the backdrop fading out again, and the next screen needs it.
     tweener().stop(stage().world);
     stage().world.setAlpha(1);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ExtracurricularPanel.h"
-#include "app/Epoch.h"
 #include "app/Screen.h"
 
 /// A fixed list of clubs and activities, on which the student ticks those they take part in.
@@ -33,5 +32,4 @@ private:
 
     /// Each activity's flag. These stay text because an untouched one goes back exactly as it came.
     QStringList extracurricularnumber = QStringList(ExtracurricularPanel::Activities);
-    Epoch m_load;
 };

@@ -159,15 +159,11 @@ void TriumphsScreen::targetsavebuttonpresstriumph()
     fadeOut(forward2);
     post("/triumphadd.php",
          aboutStudent({{"targetnumber", FieldTextCodec::encode(addtriumph.comment.text())}}))
-        .onAccepted([this] {
-            if (isCurrent())
-                reloadAfterSlide(Side::Left);
-        })
+        .onAccepted([this] { reloadAfterSlide(Side::Left); })
         .onFailure([this] {
             reportFailure(ErrorPanel::TutorArea, [this] {
                 overlay().stopSpinningAtOnce();
-                if (isCurrent())
-                    openAddForm();
+                openAddForm();
             });
         });
 }

@@ -19,8 +19,6 @@ public:
 private:
     void setUp() override;
     void park() override;
-    /// A reply that was awaited here must not lower the overlay of the screen that follows.
-    void leave() override { m_load.advance(); }
 
     Form aboutStudent(const Form &more) const { return Form{{"userid", user().iduser}}.add(more); }
     void showPageNumber() { triumphs.targetpage.setText(targetscreen.caption()); }

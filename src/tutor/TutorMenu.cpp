@@ -25,9 +25,8 @@ TutorMenu::TutorMenu(AppStage &stage)
 
 void TutorMenu::setUp()
 {
-    m_load.advance();
     post("/retrievetutorrecordd.php", {{"userid", user().iduser}, {"classname", classfocus()}})
-        .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompletetutrecord(reply); }));
+        .onList([this](const ReplyList &reply) { onLoginCompletetutrecord(reply); });
 }
 
 void TutorMenu::park()
@@ -38,7 +37,6 @@ void TutorMenu::park()
 
 void TutorMenu::leave()
 {
-    m_load.advance();
     tutorrecord.housefeed.stop();
 }
 
@@ -71,11 +69,10 @@ void TutorMenu::savetutorprofilebuttonpress()
 void TutorMenu::interestingfactbuttonpress()
 {
     overlay().show();
-    post("/interestingfact.php", {{"userid", user().iduser}})
-        .onReply(m_load.guard([this](const ReplyList &reply) {
-            if (reply.hasStatus())
-                onLoginCompleteinterestingfact(reply);
-        }));
+    post("/interestingfact.php", {{"userid", user().iduser}}).onReply([this](const ReplyList &reply) {
+        if (reply.hasStatus())
+            onLoginCompleteinterestingfact(reply);
+    });
 }
 
 void TutorMenu::onLoginCompleteinterestingfact(const ReplyList &reply)

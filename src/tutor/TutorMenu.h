@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TutorMenuPanels.h"
-#include "app/Epoch.h"
 #include "app/Screen.h"
 
 /// The home of the tutor area: the student's tutor record, the house feed and the ways to the other screens.
@@ -37,7 +36,4 @@ private:
     CONTROL(TutorRecord, tutorrecord, tweener())
     CONTROL(ButtonPanel, logout, "logoutbutton") // Goes back to the subject list.
     CONTROL(FactViewer, factviewer)
-
-    /// Tells the awaited record from a late one, which would undo typing or start the ticker out of sight.
-    Epoch m_load;
 };

@@ -63,6 +63,22 @@ TEST_F(FastestFingerTest, ARaceThatStartsWhileTheLostPadLeavesBringsItStraightBa
     EXPECT_TRUE(app.canTap("fingergo"));
 }
 
+TEST_F(FastestFingerTest, ARaceThatStartsWhileTheWinLeavesShowsGoClearAndPostsItsTap)
+{
+    openWithRaceOn();
+    service.expect(Press, accepted());
+    app.tap("fingergo");
+    service.expect(Wait, accepted());
+    app.tapAndFreeze("fastestfingerwinner.nobutton");
+    app.advance(100ms);
+    app.savePicture("race-again-after-win");
+    EXPECT_FALSE(app.shows("fastestfingerwinner"));
+    ASSERT_TRUE(app.canTap("fingergo"));
+    service.hold(Press);
+    app.tapAndFreeze("fingergo");
+    EXPECT_EQ(service.count(Press), 2);
+}
+
 TEST_F(FastestFingerTest, AFailedPressIsPostedAgainEveryHalfSecondUntilRecovery)
 {
     openWithRaceOn();

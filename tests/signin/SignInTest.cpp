@@ -109,16 +109,41 @@ TEST_F(SignInTest, RecoveryGivesTheScreenBackAfterASenselessReply)
     }
 }
 
-TEST_F(SignInTest, AReplyThatComesAfterRecoverySignsInUnderTheNamesThatWereSent)
+TEST_F(SignInTest, AnAbandonedSignInHasNoSayOnceAnotherStudentHasSignedIn)
 {
-    fillIn();
-    service.hold("/loginspeedy.php");
-    app.tap("loginbutton");
-    app.tap("crashed");
-    service.expect("/reminders.php", listReply({"0"}));
-    service.release("/loginspeedy.php", statusReply("7,10"));
-    app.settle();
-    EXPECT_EQ(state().user.editableloginusername, "PAT7");
+    const auto rememberPassword = [this] {
+        if (!app.shows("targettick"))
+            app.tap("rememberpassword");
+    };
+    for (const HttpResult &late : {statusReply("7,10"), statusReply("false"), networkFailure()}) {
+        arriveAt(Frame::SignIn);
+        fillIn();
+        rememberPassword();
+        service.hold("/loginspeedy.php");
+        app.tap("loginbutton");
+        app.tap("crashed");
+
+        app.type("logincentreid", "12345");
+        app.type("loginuserid", "sam-8");
+        app.type("loginpassword", "other8");
+        rememberPassword();
+        service.expect("/loginspeedy.php", statusReply("8,11"));
+        service.hold("/reminders.php");
+        app.tap("loginbutton");
+        ASSERT_EQ(app.frame(), Frame::Reminders);
+
+        service.release("/loginspeedy.php", late);
+        app.settle();
+        EXPECT_EQ(app.frame(), Frame::Reminders);
+        EXPECT_EQ(state().user.iduser, "8");
+        EXPECT_EQ(state().user.editableloginusername, "SAM8");
+        EXPECT_TRUE(app.shows("loadingbar")) << "B's reminders are still on their way";
+        EXPECT_FALSE(app.shows("errorconnectionmessage"));
+        EXPECT_FALSE(storeBytes().contains("PAT7"));
+        EXPECT_EQ(device.protectedStorage.secrets.values(), QStringList{"OTHER8"});
+        service.release("/reminders.php", listReply({"0"}));
+        app.settle();
+    }
 }
 
 TEST_F(SignInTest, EachErrorPanelOkRunsOnlyItsOwnRecovery)
