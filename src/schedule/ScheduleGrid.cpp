@@ -17,10 +17,15 @@ void ScheduleGrid::setValues(QStringList values)
     emit allCellsChanged();
 }
 
-void ScheduleGrid::paint(int slot, PaletteCode brush)
+PaletteCode ScheduleGrid::paintedCode(PaletteCode brush)
 {
     // A stored week has no room for the last code.
-    const PaletteCode code = brush == LastCode ? PlainCode : brush;
+    return brush == LastCode ? PlainCode : brush;
+}
+
+void ScheduleGrid::paint(int slot, PaletteCode brush)
+{
+    const PaletteCode code = paintedCode(brush);
     picvalue[slot - 1] = QString::number(code);
     if (std::exchange(m_looks.at(slot - 1), code) != code)
         emit cellChanged(slot);

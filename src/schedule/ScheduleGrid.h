@@ -27,6 +27,8 @@ public:
     const QStringList &values() const { return picvalue; }
     void setValues(QStringList values);
     void paint(int slot, PaletteCode brush);
+    /// What a cell painted with the brush shows.
+    static PaletteCode paintedCode(PaletteCode brush);
     PaletteCode lookOf(int slot) const { return m_looks.at(slot - 1); }
 
     CONTROL_FAMILY(Button, point, Slots, cellName)

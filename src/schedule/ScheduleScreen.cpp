@@ -5,8 +5,14 @@
 ScheduleScreen::ScheduleScreen(AppStage &stage)
     : PaletteScreen(stage, Frame::RevisionSchedule, "Schedule/ScheduleView.qml")
 {
-    for (PaletteEntry &entry : schedulesublist.revsub)
-        entry.schedulesubject.arm([this, &entry] { schedulesubjectnumber = entry.code; });
+    for (int number = 1; number <= SubjectPalette::PlainEntry; ++number) {
+        PaletteEntry &entry = schedulesublist.revsub[number];
+        entry.look = ScheduleGrid::paintedCode(entry.code);
+        entry.schedulesubject.arm([this, number, &entry] {
+            schedulesubjectnumber = entry.code;
+            schedulesublist.choose(number);
+        });
+    }
     for (int week = 1; week <= ScheduleGrid::Weeks; ++week)
         schedule.weekclip[week].arm([this, week] { weekbuttonpress(week); });
     for (int slot = 1; slot <= ScheduleGrid::Slots; ++slot)
@@ -19,6 +25,7 @@ void ScheduleScreen::setUp()
 {
     inorout = false;
     schedulesubjectnumber = PlainCode;
+    schedulesublist.choose(SubjectPalette::PlainEntry);
     weekclipnumber = 1;
     weekclip();
     retrieveschedule();

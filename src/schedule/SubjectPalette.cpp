@@ -8,6 +8,7 @@ SubjectPalette::SubjectPalette(QObject *parent, const QString &name)
     for (int number = 1; number <= revsub.size(); ++number) {
         PaletteEntry &entry = revsub[number];
         entry.code = number == PlainEntry ? PlainCode : PlainCode + number;
+        entry.look = entry.code;
         entry.schedulesubject.setObjectName("schedulesubject" + QString::number(number));
         entry.scheduletitle.setObjectName("scheduletitle" + QString::number(number));
     }
@@ -20,4 +21,10 @@ void SubjectPalette::fill(const ReplyList &reply, int firstPosition)
         revsub[number].scheduletitle.setText(reply[firstPosition + number - 1]);
         revsub[number].setVisible(number <= inUse);
     }
+}
+
+void SubjectPalette::choose(int number)
+{
+    if (std::exchange(m_chosen, number) != number)
+        emit chosenChanged();
 }

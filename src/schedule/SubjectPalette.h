@@ -12,6 +12,7 @@ class PaletteEntry : public Element
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(int code MEMBER code CONSTANT)
+    Q_PROPERTY(int look MEMBER look CONSTANT)
 
 public:
     using Element::Element;
@@ -20,6 +21,8 @@ public:
     CONTROL(Label, scheduletitle)
 
     PaletteCode code = PlainCode;
+    /// The code as a cell that it paints shows it, where the screen shows that code otherwise.
+    PaletteCode look = PlainCode;
 };
 
 /// The student's subjects, each in its colour, and a last entry for the plain look.
@@ -28,6 +31,7 @@ class SubjectPalette : public Panel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(int chosen READ chosen NOTIFY chosenChanged)
 
 public:
     static constexpr int Subjects = 15;
@@ -39,5 +43,15 @@ public:
 
     void fill(const ReplyList &reply, int firstPosition);
 
+    /// The number of the entry that the student is painting with, for the art to mark; 0 for none.
+    int chosen() const { return m_chosen; }
+    void choose(int number);
+
     CONTROL_FAMILY(PaletteEntry, revsub, PlainEntry)
+
+signals:
+    void chosenChanged();
+
+private:
+    int m_chosen = 0;
 };

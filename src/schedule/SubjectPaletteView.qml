@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Planner.Schedule
 import Planner.Toolkit
@@ -18,7 +20,8 @@ PanelItem {
 
             required property PaletteEntry modelData
             required property int index
-            readonly property bool plain: modelData.code === 1
+            readonly property bool plain: modelData.look === 1
+            readonly property bool chosen: root.subjects.chosen === index + 1
 
             objectName: modelData.objectName
             x: 12 + index % 4 * 116
@@ -32,14 +35,14 @@ PanelItem {
                 control: entry.modelData.schedulesubject
                 anchors.fill: parent
                 radius: 10
-                caption: entry.plain ? qsTr("Clear") : entry.modelData.scheduletitle.text
+                caption: entry.modelData.code === 1 ? qsTr("No colour") : entry.modelData.scheduletitle.text
 
                 Rectangle {
                     anchors.fill: parent
                     radius: button.radius
-                    color: Theme.subjectColours[entry.modelData.code - 1]
-                    border.color: Theme.edge
-                    border.width: entry.plain ? 1 : 0
+                    color: Theme.subjectColours[entry.modelData.look - 1]
+                    border.color: entry.chosen ? Theme.brand : Theme.edge
+                    border.width: entry.chosen ? 3 : entry.plain ? 1 : 0
                 }
                 LabelText {
                     control: entry.modelData.scheduletitle

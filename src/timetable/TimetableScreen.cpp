@@ -20,8 +20,8 @@ TimetableScreen::TimetableScreen(AppStage &stage)
             grid.period[period].days[day].backgroundcolour.arm(
                 [this, period, day] { periodbuttonpress(period, day); });
     }
-    for (PaletteEntry &entry : schedulesublist.revsub)
-        entry.schedulesubject.arm([this, &entry] { easybuttonpress(entry); });
+    for (int number = 1; number <= SubjectPalette::PlainEntry; ++number)
+        schedulesublist.revsub[number].schedulesubject.arm([this, number] { easybuttonpress(number); });
     schedulesublist.revsub[SubjectPalette::PlainEntry].hide();
 
     timetablemagnify.yesbutton.arm([this] { timetableyesbuttonpress(); });
@@ -33,6 +33,7 @@ TimetableScreen::TimetableScreen(AppStage &stage)
 void TimetableScreen::setUp()
 {
     m_pick = {};
+    schedulesublist.choose(0);
     timetablemagnify.clearHighlights();
     load("/timetablegetb.php", {{"userid", user().iduser}, {"yeargroup", user().yeargroup}},
          Timetable::Values, [this](const ReplyList &reply) { onLoginCompletetimetableget(reply); });
@@ -99,9 +100,11 @@ void TimetableScreen::timetableweekbuttonpress(int number)
     slide(schedulesublist, PaletteShown + Place::Left).from(PaletteShown).then([this] { timetableputin(); });
 }
 
-void TimetableScreen::easybuttonpress(const PaletteEntry &entry)
+void TimetableScreen::easybuttonpress(int number)
 {
+    const PaletteEntry &entry = schedulesublist.revsub[number];
     m_pick = {entry.scheduletitle.text(), entry.code};
+    schedulesublist.choose(m_pick.subjectdirect.isEmpty() ? 0 : number);
 }
 
 void TimetableScreen::periodbuttonpress(int period, int day)
@@ -113,6 +116,7 @@ void TimetableScreen::periodbuttonpress(int period, int day)
         return;
     }
     const EasyFill pick = std::exchange(m_pick, {});
+    schedulesublist.choose(0);
     m_lessons[time] = {pick.subjectdirect, {}, QString::number(pick.subjectdirectcolour)};
     timetablemagnify.setcolourbutton();
     timetableputineasy();

@@ -32,7 +32,7 @@ private:
     void timetableputineasy();
     void timetableweekbuttonpress(int number);
 
-    void easybuttonpress(const PaletteEntry &entry);
+    void easybuttonpress(int number);
     void periodbuttonpress(int period, int day);
     void timetableyesbuttonpress();
     void timetablesettingsbuttonpress();

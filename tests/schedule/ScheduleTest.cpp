@@ -13,6 +13,7 @@ const QColor Code2{0xFF9E9E};
 const QColor Code3{0xFFB866};
 const QColor Code4{0xFFE066};
 const QColor Code16{0xBFC46B};
+const QColor Brand{0x3F3DBC};
 
 /// The slots that do not hold "1".
 using Cells = std::map<int, QString>;
@@ -95,6 +96,29 @@ TEST_F(ScheduleTest, ThePaletteShowsAsManySubjectsAsTheCountSays)
             EXPECT_EQ(app.canTap("revsub" + QString::number(entry)), entry <= shown || entry == 16) << count;
     }
     app.savePicture("schedule-empty");
+}
+
+TEST_F(ScheduleTest, ThePaletteMarksTheBrushAndDrawsEachEntryAsItPaints)
+{
+    openWith({});
+    // Just inside an entry: its frame, which marks the brush, and its fill.
+    const auto frame = [this](const QString &entry) {
+        return app.colourAt(app.bounds(entry).topLeft() + QPointF(54, 1.5));
+    };
+    const auto fill = [this](const QString &entry) {
+        return app.colourAt(app.bounds(entry).topLeft() + QPointF(6, 17));
+    };
+    EXPECT_EQ(frame("revsub16"), Brand) << "A visit begins with the plain brush";
+    EXPECT_EQ(fill("revsub15"), Plain) << "Entry 15 paints the plain look";
+    EXPECT_EQ(frame("revsub3"), Code4);
+
+    app.tap("revsub3");
+    EXPECT_EQ(frame("revsub3"), Brand);
+    EXPECT_EQ(frame("revsub16"), Plain);
+    service.expect(Load, listReply(weekOf({})));
+    app.tap("weekclip2");
+    EXPECT_EQ(frame("revsub3"), Brand) << "The brush outlasts a week switch";
+    app.savePicture("schedule-brush-chosen");
 }
 
 TEST_F(ScheduleTest, ATapPaintsItsOwnCellWithTheBrush)
