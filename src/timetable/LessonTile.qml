@@ -28,27 +28,36 @@ Item {
             border.width: button.look === 1 ? 1 : 0
         }
     }
-    LabelText {
-        control: root.cell.subjectname
+    // The subject, cut to four letters, over the room, which is shown whole: a long one wraps and shrinks.
+    Column {
         x: 3
-        y: Math.round(root.height / 2) - 19
+        y: 3
         width: root.width - 2 * x
-        horizontalAlignment: Text.AlignHCenter
-        maximumLineCount: 1
-        font.pixelSize: Theme.captionSize
-        font.weight: Font.Bold
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 11
-    }
-    LabelText {
-        control: root.cell.room
-        x: 3
-        y: Math.round(root.height / 2) + 2
-        width: root.width - 2 * x
-        horizontalAlignment: Text.AlignHCenter
-        maximumLineCount: 1
-        font.pixelSize: Theme.denseSize
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        height: root.height - 2 * y
+
+        LabelText {
+            id: subject
+            control: root.cell.subjectname
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
+            font.pixelSize: Theme.captionSize
+            font.weight: Font.Bold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
+        }
+        LabelText {
+            control: root.cell.room
+            width: parent.width
+            height: parent.height - subject.height
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            lineHeight: 0.85
+            font.pixelSize: Theme.denseSize
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
+        }
     }
 }

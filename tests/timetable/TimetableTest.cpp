@@ -2,6 +2,7 @@
 #include "timetable/TimetableArea.h"
 
 #include <QLoggingCategory>
+#include <QQuickItem>
 
 namespace {
 
@@ -108,6 +109,29 @@ TEST_F(TimetableTest, ShowsEachWeekAndSavesEveryLessonAsItCame)
     EXPECT_EQ(savedChanges(), Fields{});
 }
 
+TEST_F(TimetableTest, ARoomIsShownWholeInItsCellInEveryLayout)
+{
+    const QStringList rooms{"SPORTSHALL", "SCIENCELAB12", "ROOM 4B", "GYM"};
+    QStringList positions = stored({"2", "6", "1"});
+    for (int lesson = 0; lesson < rooms.size(); ++lesson)
+        positions[87 + lesson] = rooms[lesson];
+    for (const char *weekend : {"1", "0"}) {
+        positions[2] = weekend;
+        openWith(positions);
+        app.savePicture(QString("timetable-long-rooms-") + weekend);
+        for (int period = 1; period <= rooms.size(); ++period) {
+            const QString cell = QString("period%1.periodmon").arg(period);
+            const QQuickItem *room = app.find(cell + ".room");
+            ASSERT_TRUE(room);
+            EXPECT_EQ(room->property("text").toString(), rooms[period - 1]);
+            EXPECT_FALSE(room->property("truncated").toBool()) << rooms[period - 1];
+            EXPECT_LE(room->property("contentWidth").toReal(), room->width());
+            EXPECT_LE(room->property("contentHeight").toReal(), room->height());
+            EXPECT_TRUE(app.bounds(cell).contains(app.bounds(cell + ".room")));
+        }
+    }
+}
+
 TEST_F(TimetableTest, EveryLayoutShowsItsCellsOnTheStageWithoutOverlap)
 {
     for (int periods = 3; periods <= 6; ++periods) {
@@ -171,6 +195,23 @@ TEST_F(TimetableTest, TheLastPickFillsOneLessonAndOutlastsAWeekSwitch)
 
     app.tap("period3.periodwed");
     EXPECT_TRUE(app.shows("timetablemagnify"));
+}
+
+TEST_F(TimetableTest, ThePaletteMarksThePickUntilItFillsALesson)
+{
+    openWith();
+    const auto marked = [this](const QString &entry) {
+        return app.colourAt(app.bounds(entry).topLeft() + QPointF(54, 1.5)) == QColor(0x3F3DBC);
+    };
+    EXPECT_FALSE(marked("revsub3"));
+    app.tap("revsub3");
+    app.savePicture("timetable-pick");
+    EXPECT_TRUE(marked("revsub3"));
+    app.tap("revsub15");
+    EXPECT_FALSE(marked("revsub3"));
+    EXPECT_TRUE(marked("revsub15"));
+    app.tap("period2.periodwed");
+    EXPECT_FALSE(marked("revsub15")) << "The pick fills one lesson only";
 }
 
 TEST_F(TimetableTest, AFillMarksAgainTheColourLastChosenInTheEditor)
