@@ -38,6 +38,7 @@ void CardRevision::setUp()
 {
     m_card.advance();
     m_hub.putAway(revisioncard);
+    m_hub.putAway(nocardsmessage);
     revisioncard.revisionsubject.setText(subjectfocus());
 }
 
@@ -68,7 +69,9 @@ void CardRevision::onLoginCompleterevisioncount(const ReplyList &reply)
     const int revisiontotal = cardCount(reply);
     if (revisiontotal == 0) {
         m_hub.logoutchoice = RevisionPanelState::Menu;
-        overlay().hideFromFull();
+        nocardsmessage.collection.setLook(int(revisioncardchoice));
+        overlay().stopSpinning();
+        openViewer(nocardsmessage, nocardsmessage.okbutton);
         return;
     }
     slideOut(m_hub.revisionmenu, Side::Left);

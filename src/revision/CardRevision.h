@@ -3,6 +3,7 @@
 #include "CardOrder.h"
 #include "RevisionHub.h"
 #include "app/Epoch.h"
+#include "toolkit/Clip.h"
 
 class RevisionCard : public RevisionPanel
 {
@@ -21,6 +22,20 @@ public:
     CONTROL(Button, reportcard)
     CONTROL(Element, targettick) // Shown once the card is reported.
     CONTROL(ButtonPanel, forward3, "forwardbutton3")
+};
+
+/// Says that the chosen set has no card to revise, where its first card would have come.
+class NoCardsNotice : public Popup
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    using Popup::Popup;
+
+    CONTROL(Clip, collection) // Its look is the number of the RevisionCollection.
+    CONTROL(Button, okbutton)
 };
 
 /// Revising a set of cards, one at a time in shuffled order.
@@ -46,6 +61,7 @@ private:
     void reportcardbuttonpress();
 
     CONTROL(RevisionCard, revisioncard)
+    CONTROL(NoCardsNotice, nocardsmessage)
 
     RevisionHub &m_hub;
     RevisionCollection revisioncardchoice = RevisionCollection::Own;

@@ -18,6 +18,16 @@ ScreenArt {
     NextPageArrow { arrow: root.screen.hub.revisionforward }
 
     popups: [
+        NoticeCard {
+            readonly property NoCardsNotice notice: root.screen.cardRevision.nocardsmessage
+
+            control: notice
+            button: notice.okbutton
+            title: qsTr("No cards to revise")
+            message: [qsTr("You have written no cards for this subject yet. Write some, then revise them here."),
+                      qsTr("No one in your class has written cards for this subject yet."),
+                      qsTr("No one in your year group has written cards for this subject yet.")][notice.collection.look - 1]
+        },
         ConfirmationCard {
             confirmation: root.screen.board.mindmapsavemessage
             title: qsTr("Save this mind map")

@@ -149,11 +149,16 @@ TEST_F(CardRevisionTest, ShowsEveryCardOnceAndThenShufflesAgain)
     EXPECT_EQ(sideOfArrival("revisionback", "revisionmenu"), Side::Left);
 }
 
-TEST_F(CardRevisionTest, ACountThatIsNoUseLeavesTheMenuInFront)
+TEST_F(CardRevisionTest, ACountThatIsNoUseSaysThereAreNoneInFrontOfTheMenu)
 {
     for (const char *count : {"0", "", "false", "-3", "2.5", "100001"}) {
         SCOPED_TRACE(count);
         revise("globalrevision", count);
+        EXPECT_TRUE(app.canTap("nocardsmessage.okbutton"));
+        EXPECT_FALSE(app.canTap("globalrevision"));
+        app.savePicture("revision-no-cards");
+        app.tap("nocardsmessage.okbutton");
+        EXPECT_FALSE(app.shows("nocardsmessage"));
         EXPECT_TRUE(app.canTap("globalrevision"));
     }
     EXPECT_EQ(service.count("/revisionmycard6.php"), 0);
