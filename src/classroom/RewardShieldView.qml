@@ -26,7 +26,7 @@ ClipItem {
             id: glyph
             anchors.centerIn: parent
             size: 36
-            color: root.lit ? Theme.ink : Theme.edge
+            color: root.lit ? Theme.ink : Theme.soft
         }
     }
     Caption {
