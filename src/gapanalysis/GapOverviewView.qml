@@ -23,16 +23,17 @@ GapSheet {
     LabelText {
         control: root.overview.title
         x: 68
-        y: 12
+        y: 4
         width: 340
-        height: 30
+        height: 40
         verticalAlignment: Text.AlignVCenter
-        // The totals are at the end.
-        elide: Text.ElideMiddle
+        // A long assessment name takes a second line and a smaller size, so that the totals at its end show.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         font.pixelSize: Theme.headingSize
         font.weight: Font.Bold
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.captionSize
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 12
 
         Accessible.role: Accessible.Heading
     }

@@ -63,6 +63,8 @@ PanelItem {
         font.pixelSize: Theme.captionSize
         font.weight: Font.DemiBold
         fontSizeMode: Text.HorizontalFit
+        // Labels such as 10(b)(ii) and 10(b)(iii) differ only at their ends.
+        minimumPixelSize: 9
     }
     LabelCaption {
         control: root.modelData.mark

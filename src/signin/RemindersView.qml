@@ -14,10 +14,10 @@ ScreenArt {
         control: root.screen.reminders
         title: qsTr("Coming up")
 
-        // A row without a reminder keeps its place, but the card ends after the last one that has.
-        Item {
-            width: parent.width
-            height: root.screen.reminders.rowsInUse * 56
+        // A row without a reminder keeps its place, but the card ends after the last one that has. Each date and
+        // text is shown whole, and the rows scroll when they are more than the card can hold.
+        Scroller {
+            height: Math.min(contentHeight, 480)
 
             Repeater {
                 model: root.screen.reminders.date
@@ -28,38 +28,41 @@ ScreenArt {
                     required property Label modelData
                     required property int index
 
-                    y: index * height
                     width: parent.width
-                    height: 56
-                    visible: modelData.visible
+                    height: Math.max(56, lines.height + 12)
+                    visible: index < root.screen.reminders.rowsInUse
 
-                    Rectangle {
-                        id: chip
+                    Column {
+                        id: lines
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 84
-                        height: 36
-                        radius: Theme.fieldRadius
-                        color: Theme.tint
+                        width: parent.width
+                        spacing: 4
 
-                        LabelText {
-                            control: row.modelData
-                            anchors.fill: parent
-                            anchors.margins: 4
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            color: Theme.brand
-                            font.pixelSize: Theme.captionSize
-                            font.weight: Font.DemiBold
-                            fontSizeMode: Text.HorizontalFit
+                        Rectangle {
+                            width: Math.min(parent.width, date.implicitWidth + 20)
+                            height: date.height + 8
+                            radius: 8
+                            color: Theme.tint
+                            visible: row.modelData.visible
+
+                            LabelText {
+                                id: date
+                                control: row.modelData
+                                x: 10
+                                y: 4
+                                width: parent.parent.width - 20
+                                wrapMode: Text.Wrap
+                                color: Theme.brand
+                                font.pixelSize: Theme.captionSize
+                                font.weight: Font.DemiBold
+                            }
                         }
-                    }
-                    LabelText {
-                        control: root.screen.reminders.reminder[row.index]
-                        anchors.fill: parent
-                        anchors.leftMargin: chip.width + 14
-                        verticalAlignment: Text.AlignVCenter
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
+                        LabelText {
+                            control: root.screen.reminders.reminder[row.index]
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            lineHeight: 1.15
+                        }
                     }
                 }
             }

@@ -35,11 +35,7 @@ Item {
             title: qsTr("Which year are you in?")
             hint: qsTr("Open your profile at the top right and set your year group. Then you can add your subjects.")
         }
-        PageCaption {
-            control: root.list.pagenumber
-            x: (Theme.stageWidth - width) / 2
-            horizontalAlignment: Text.AlignHCenter
-        }
+        PageCaption { control: root.list.pagenumber }
     }
 
     SubjectRowView {

@@ -20,7 +20,7 @@ ScreenArt {
         control: root.profile
         title: qsTr("My profile")
         icon: "account_circle"
-        hint: qsTr("To go back, save without changing anything.")
+        hint: qsTr("Save takes you back to your subjects. What you leave as it is stays the same.")
         button: root.profile.saveprofile
         buttonCaption: qsTr("Save")
 
@@ -78,7 +78,7 @@ ScreenArt {
             }
             Caption {
                 width: parent.width
-                text: qsTr("To cancel, save without changing anything.")
+                text: qsTr("Save closes this card. What you leave as it is stays the same.")
             }
             PillButton {
                 control: root.subject.savesubject
@@ -94,7 +94,8 @@ ScreenArt {
                 control: root.screen.editor.deletemessage.deletesubject
                 width: parent.width
                 color: Theme.soft
-                maximumLineCount: 1
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
             }
         },
         ConfirmationCard {

@@ -18,7 +18,9 @@ Column {
         id: heading
         objectName: root.control ? root.control.objectName : ""
         width: parent.width
-        maximumLineCount: 1
+        // A heading too long for one line at the smallest size goes on to a second.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         text: root.control ? root.control.text : ""
         font.pixelSize: Theme.titleSize
         font.weight: Font.Bold

@@ -6,6 +6,7 @@ Item {
 
     default property alias content: column.data
     property alias spacing: column.spacing
+    readonly property alias contentHeight: column.height
 
     width: parent.width
     onVisibleChanged: view.contentY = 0

@@ -31,15 +31,41 @@ Column {
         border.color: input.activeFocus ? Theme.brand : Theme.edge
         border.width: input.activeFocus ? 2 : 1
 
-        FieldInput {
-            id: input
+        // A text of more lines than the box has makes the input taller, and the box scrolls over it.
+        Flickable {
+            id: view
             anchors.fill: parent
             anchors.margins: 4
-            padding: 12
-            wrapMode: root.lines > 1 ? TextInput.Wrap : TextInput.NoWrap
-            verticalAlignment: root.lines > 1 ? TextInput.AlignTop : TextInput.AlignVCenter
+            contentHeight: input.height
+            interactive: contentHeight > height
+            clip: interactive
+            boundsBehavior: Flickable.StopAtBounds
 
-            Accessible.name: root.caption
+            FieldInput {
+                id: input
+                width: view.width
+                height: Math.max(view.height, contentHeight + topPadding + bottomPadding)
+                padding: 12
+                wrapMode: root.lines > 1 ? TextInput.Wrap : TextInput.NoWrap
+                verticalAlignment: root.lines > 1 ? TextInput.AlignTop : TextInput.AlignVCenter
+                // Typing keeps the cursor in sight.
+                onCursorRectangleChanged: {
+                    if (activeFocus)
+                        view.contentY = Math.max(Math.min(view.contentY, cursorRectangle.y - topPadding),
+                                                 cursorRectangle.y + cursorRectangle.height + bottomPadding - view.height)
+                }
+
+                Accessible.name: root.caption
+            }
+        }
+        Rectangle {
+            x: parent.width - 8
+            y: 6 + view.visibleArea.yPosition * (parent.height - 12)
+            width: 4
+            height: view.visibleArea.heightRatio * (parent.height - 12)
+            radius: 2
+            color: Theme.edge
+            visible: view.interactive
         }
     }
 }

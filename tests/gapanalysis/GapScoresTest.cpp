@@ -30,6 +30,7 @@ TEST_F(GapScoresTest, ShowsEachScoreWithItsBand)
         report.set(Score, question, one.score).set(Maximum, question, one.maximum);
     }
     report.set(Label, 1, "12(b)(iii) extension").set(Activity1, 1, "Practise").set(Activity2, 2, "Practise");
+    report.set(Label, 2, "10(b)(iii)");
     report.set(Maximum, 64, "0.5").positions[263] =
         "End of year examination paper 2 (calculator) higher tier";
     open(report);
@@ -44,6 +45,11 @@ TEST_F(GapScoresTest, ShowsEachScoreWithItsBand)
         EXPECT_EQ(app.shows(slot + "ff"), question == 1);
     }
     EXPECT_EQ(app.text("title"), report.positions[263] + ": NaN/163.5");
+    EXPECT_FALSE(app.isCut("title") || app.isCut("data2.objective")) << "The heading and a label show whole";
+    app.tap("data1.obj");
+    EXPECT_EQ(app.text("question"), "QUESTION OBJECTIVE: 12(b)(iii) extension");
+    EXPECT_FALSE(app.isCut("question")) << "A label too long for its slot shows whole over its objective";
+    app.savePicture("gap-objective-long");
 }
 
 TEST_F(GapScoresTest, OffersASecondPageOnlyForMoreThan32Questions)

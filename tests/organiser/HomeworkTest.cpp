@@ -191,6 +191,19 @@ TEST_F(HomeworkTest, OnlyAFormWithASubjectAndAChangeAddsAnything)
                                                         {"duemonth", "12"}}));
 }
 
+TEST_F(HomeworkTest, ATaskLongerThanItsBoxScrollsThere)
+{
+    openWith("6");
+    app.tap("homework1.targetenlarge");
+    const QString task = "homeworkview.homeworktask";
+    const QRectF shown = app.bounds(task);
+    EXPECT_GT(shown.height(), 200) << "The whole task is laid out";
+    app.tap(task);
+    app.pressKey(Qt::Key_End);
+    EXPECT_LT(app.bounds(task).y(), shown.y()) << "The box follows the cursor to the end";
+    app.savePicture("homework-view-long-end");
+}
+
 TEST_F(HomeworkTest, RecoveryStartsOnPageOneWhateverWasUnderWay)
 {
     openWith("10");

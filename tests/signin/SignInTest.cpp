@@ -274,10 +274,12 @@ TEST_F(SignInTest, APasswordReminderCanBeSentAgainAfterARefusalOrAFailure)
 TEST_F(SignInTest, RemindersKeepTheirRowsAndComeBackAfterRecovery)
 {
     fillIn();
-    signIn(listReply({"08/01", "Pen@@@@@@@@@@ ~~~~~~~~~~ink %2B", "09/01", QString("Long text ").repeated(20),
-                      "0", "", "11/01/27", "<b>Trip</b>", "0", "", "0", "", "0", "", "0", ""}));
+    signIn(listReply({"08/01", "Pen@@@@@@@@@@ ~~~~~~~~~~ink %2B", "Wednesday 14 January",
+                      QString("Long text ").repeated(20), "0", "", "11/01/27", "<b>Trip</b>", "0", "", "0",
+                      "", "0", "", "0", ""}));
     app.savePicture("reminders");
     EXPECT_EQ(app.text("reminder1"), "Pen, 'ink %2B");
+    EXPECT_FALSE(app.isCut("date2") || app.isCut("reminder2")) << "A long date and text are shown whole";
     EXPECT_FALSE(app.shows("date3"));
     EXPECT_EQ(app.text("date4"), "11/01/27");
 
@@ -287,6 +289,19 @@ TEST_F(SignInTest, RemindersKeepTheirRowsAndComeBackAfterRecovery)
     app.tap("submitwebsite");
     EXPECT_EQ(app.frame(), Frame::SubjectList);
     EXPECT_TRUE(app.isDimmed());
+}
+
+TEST_F(SignInTest, RemindersTooLongForTheCardScrollAndLeaveOKInReach)
+{
+    fillIn();
+    QStringList reply;
+    for (int row = 1; row <= 8; ++row)
+        reply << QString("Thursday %1 January").arg(row) << QString("Long text ").repeated(30);
+    signIn(listReply(reply));
+    app.savePicture("reminders-many");
+    EXPECT_TRUE(QRectF(0, 0, 480, 800).contains(app.bounds("reminders.submitwebsite")));
+    app.tap("submitwebsite");
+    EXPECT_EQ(app.frame(), Frame::SubjectList);
 }
 
 } // namespace

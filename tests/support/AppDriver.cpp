@@ -231,6 +231,12 @@ QString AppDriver::text(const QString &path)
     return item ? item->property("text").toString() : QString();
 }
 
+bool AppDriver::isCut(const QString &path)
+{
+    const QQuickItem *item = require(path);
+    return item && item->property("truncated").toBool();
+}
+
 int AppDriver::look(const QString &path)
 {
     const QQuickItem *item = require(path);

@@ -53,6 +53,8 @@ public:
     /// Whether the control is in view and a press on its middle would reach it.
     bool canTap(const QString &path);
     QString text(const QString &path);
+    /// Whether a text shows less than the whole: elided, or with lines left out.
+    bool isCut(const QString &path);
     /// The look of a clip.
     int look(const QString &path);
     /// In stage units.

@@ -124,7 +124,7 @@ TEST_F(TimetableTest, ARoomIsShownWholeInItsCellInEveryLayout)
             const QQuickItem *room = app.find(cell + ".room");
             ASSERT_TRUE(room);
             EXPECT_EQ(room->property("text").toString(), rooms[period - 1]);
-            EXPECT_FALSE(room->property("truncated").toBool()) << rooms[period - 1];
+            EXPECT_FALSE(app.isCut(cell + ".room")) << rooms[period - 1];
             EXPECT_LE(room->property("contentWidth").toReal(), room->width());
             EXPECT_LE(room->property("contentHeight").toReal(), room->height());
             EXPECT_TRUE(app.bounds(cell).contains(app.bounds(cell + ".room")));
