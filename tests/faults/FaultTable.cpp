@@ -1,7 +1,9 @@
-// Every request that the area tours make, each given one bad reply, to show that the app survives it.
+// Every request that the area tours make, each given one bad reply, to show that the app survives it. Each is
+// also held until the screen visit that asked has ended, to show that its answer then changes nothing.
 
 #include "Tours.h"
 
+#include "support/Messages.h"
 #include "toolkit/Button.h"
 #include "toolkit/PointerRouter.h"
 #include "toolkit/TextField.h"
@@ -11,16 +13,40 @@
 #include <QUrlQuery>
 
 #include <cctype>
+#include <map>
+#include <set>
 
 namespace {
 
-enum class Fault { Dropped, ServerError, EmptyBody, NotAForm, ShortList, HugeList, Late };
+/// The last two hold the answer while the visit ends, by recovery or by leaving for another screen.
+enum class Fault {
+    Dropped,
+    ServerError,
+    EmptyBody,
+    NotAForm,
+    ShortList,
+    HugeList,
+    Late,
+    HeldOverRecovery,
+    HeldOverLeaving
+};
 
 const std::vector<std::pair<Fault, const char *>> Faults{
-    {Fault::Dropped, "Dropped"},   {Fault::ServerError, "ServerError"}, {Fault::EmptyBody, "EmptyBody"},
-    {Fault::NotAForm, "NotAForm"}, {Fault::ShortList, "ShortList"},     {Fault::HugeList, "HugeList"},
+    {Fault::Dropped, "Dropped"},
+    {Fault::ServerError, "ServerError"},
+    {Fault::EmptyBody, "EmptyBody"},
+    {Fault::NotAForm, "NotAForm"},
+    {Fault::ShortList, "ShortList"},
+    {Fault::HugeList, "HugeList"},
     {Fault::Late, "Late"},
+    {Fault::HeldOverRecovery, "HeldOverRecovery"},
+    {Fault::HeldOverLeaving, "HeldOverLeaving"},
 };
+
+bool isHeld(Fault fault)
+{
+    return fault == Fault::Late || fault == Fault::HeldOverRecovery || fault == Fault::HeldOverLeaving;
+}
 
 /// Signing in alone, or one tour after it. A tour's requests count from its start, so that one whose path was
 /// used during the sign-in is spoilt where the tour makes it, on a screen of the tour.
@@ -98,6 +124,58 @@ QByteArray enlarged(const QByteArray &body)
 /// What the student has in the text fields in view.
 using TypedText = std::vector<std::pair<QPointer<TextField>, QString>>;
 
+/// What is on show, control by control: place, look, text and whether it would act on a tap; and who is
+/// signed in, on which frame, behind what overlay.
+using Showing = std::map<QString, QString>;
+
+/// The control's object name with those of the objects it belongs to, as in "subjectlist.subject1.edit".
+QString nameOf(const QObject &control)
+{
+    QStringList names;
+    for (const QObject *object = &control; object; object = object->parent()) {
+        if (!object->objectName().isEmpty())
+            names.prepend(object->objectName());
+    }
+    return names.join(u'.');
+}
+
+QString describe(const QQuickItem &item, const QObject &control)
+{
+    const QRect place = item.mapRectToScene(item.boundingRect()).toRect();
+    QString description =
+        QString("at %1,%2 size %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    if (const auto *element = qobject_cast<const Element *>(&control)) {
+        description += QString(" alpha %1").arg(element->alpha(), 0, 'f', 2);
+        if (element->takesTaps())
+            description += " takes taps";
+    }
+    if (const QVariant text = control.property("text"); text.isValid())
+        description += " \"" + text.toString() + "\"";
+    if (const auto *button = qobject_cast<const Button *>(&control); button && button->isArmed())
+        description += " armed";
+    return description;
+}
+
+/// The entries of `now` that differ from `before`, apart from those in `moving`.
+QStringList changes(const Showing &before, const Showing &now, const std::set<QString> &moving)
+{
+    QStringList result;
+    std::set<QString> names;
+    for (const auto &[name, description] : before)
+        names.insert(name);
+    for (const auto &[name, description] : now)
+        names.insert(name);
+    for (const QString &name : names) {
+        const auto was = before.find(name);
+        const auto is = now.find(name);
+        const QString wasText = was == before.end() ? "(not in view)" : was->second;
+        const QString isText = is == now.end() ? "(not in view)" : is->second;
+        if (wasText != isText && !moving.contains(name))
+            result.append(name + ": " + wasText + " -> " + isText);
+    }
+    return result;
+}
+
 /// Qt's picture decoder complains about a spoilt picture, which the app then leaves out, as it should.
 class PictureComplaintsMuted
 {
@@ -158,6 +236,30 @@ public:
         }
     }
 
+    /// Hands the held answer over as given, and leaves it held.
+    void answerHeld(const HttpResult &answer)
+    {
+        ASSERT_TRUE(m_late);
+        m_late->first(answer);
+    }
+    const HttpResult &heldAnswer() const { return m_late->second; }
+
+    Showing showing()
+    {
+        Showing result;
+        forEachControlInView([&](QQuickItem &item, QObject &control) {
+            QString &entry = result[nameOf(control)];
+            entry += (entry.isEmpty() ? "" : "; ") + describe(item, control);
+        });
+        AppStage &stage = (*this)->stage();
+        result["(frame)"] = QString::number(int(stage.frame()));
+        result["(student)"] = stage.state().user.iduser + " " + stage.state().user.editableloginusername;
+        result["(overlay)"] = QString("%1 %2")
+                                  .arg(stage.overlay.fadedbackground.takesTaps())
+                                  .arg(stage.overlay.fadedbackground.alpha());
+        return result;
+    }
+
     /// The text fields in view, with what they hold.
     TypedText typedText()
     {
@@ -215,7 +317,7 @@ protected:
                 return completion(result);
             m_spoilt = true;
             m_typed = typed;
-            if (*m_fault == Fault::Late)
+            if (isHeld(*m_fault))
                 m_late.emplace(completion, result);
             else
                 completion(spoil(result));
@@ -240,6 +342,8 @@ private:
         case Fault::HugeList:
             return {.body = enlarged(result.body)};
         case Fault::Late:
+        case Fault::HeldOverRecovery:
+        case Fault::HeldOverLeaving:
             break;
         }
         return result;
@@ -303,6 +407,47 @@ void recoverIfStuck(FaultyApp &app)
     app->tap("crashed");
 }
 
+/// Ends the visit during which the held request was asked. The sign-in screen is left only by signing in, and
+/// a sign-in that hangs only by recovery.
+void endVisit(FaultyApp &app, Fault fault)
+{
+    const bool signingIn = app->frame() == Frame::SignIn;
+    if (fault == Fault::HeldOverRecovery || signingIn)
+        app->tap("crashed");
+    if (fault == Fault::HeldOverRecovery)
+        return;
+    if (signingIn)
+        return app.signIn();
+    app->stage().goTo(app->frame() == Frame::SubjectList ? Frame::Reminders : Frame::SubjectList);
+    app->settle();
+}
+
+/// The held answer, handed over as the sound reply, then as a refusal and as a failure, leaves the screen on
+/// show exactly as it was.
+void expectNoSayAfterTheVisit(FaultyApp &app, Fault fault)
+{
+    endVisit(app, fault);
+    constexpr auto AWhile = 1500ms;
+    const Showing before = app.showing();
+    app->advance(AWhile);
+    const Showing settled = app.showing();
+    std::set<QString> moving; // The house feed's ticker, which never stops.
+    for (const QString &change : changes(before, settled, {}))
+        moving.insert(change.section(u':', 0, 0));
+
+    for (const auto &[answer, kind] :
+         {std::pair{app.heldAnswer(), "reply"}, {refused(), "refusal"}, {networkFailure(), "failure"}}) {
+        app.answerHeld(answer);
+        app->advance(AWhile);
+        const QStringList changed = changes(settled, app.showing(), moving);
+        EXPECT_TRUE(changed.isEmpty())
+            << "A late " << kind << " changed the screen on frame " << int(app->frame()) << ":\n"
+            << changed.mid(0, 12).join(u'\n').toStdString();
+        if (!changed.isEmpty())
+            return;
+    }
+}
+
 /// `otherWay` cuts a short list half way, and hands over a late reply before the one that recovery asks for.
 void runCase(const Area &area, const QByteArray &path, Fault fault, bool otherWay)
 {
@@ -316,6 +461,13 @@ void runCase(const Area &area, const QByteArray &path, Fault fault, bool otherWa
         FAIL() << "The tour never asked for it";
     } catch (const CaseDone &) {
         app->settle();
+    }
+
+    if (fault == Fault::HeldOverRecovery || fault == Fault::HeldOverLeaving) {
+        expectNoSayAfterTheVisit(app, fault);
+        recoverIfStuck(app);
+        EXPECT_TRUE(app.answersTaps());
+        return;
     }
 
     if (fault == Fault::Late) {

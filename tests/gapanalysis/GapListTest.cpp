@@ -135,4 +135,32 @@ TEST_F(GapListTest, RepliesFromBeforeRecoveryAreDropped)
     EXPECT_TRUE(app.canTap("importantdate1.openforum"));
 }
 
+TEST_F(GapListTest, AnErrorPanelShowingAtRecoveryGoesWithTheAnalysisItWasAbout)
+{
+    listOf(1);
+    const std::vector<std::pair<const char *, std::function<void()>>> failures{
+        {"report",
+         [this] {
+             service.expect(ReportPath, networkFailure());
+             app.tap("openforum");
+         }},
+        {"save",
+         [this] {
+             open(ScriptedReport(1));
+             save(networkFailure());
+         }},
+    };
+    for (const auto &[what, fail] : failures) {
+        SCOPED_TRACE(what);
+        fail();
+        ASSERT_TRUE(app.shows("errorconnectionmessage.okbutton"));
+        app.tap("crashed");
+        app.savePicture(QString("gap-recovered-over-%1-failure").arg(what));
+        EXPECT_FALSE(app.shows("errorconnectionmessage"));
+        EXPECT_FALSE(app.shows("gapanalysisoverview"));
+        EXPECT_FALSE(app.isDimmed());
+        EXPECT_TRUE(app.canTap("importantdate1.openforum"));
+    }
+}
+
 } // namespace
