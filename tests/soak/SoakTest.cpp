@@ -108,6 +108,8 @@ protected:
     /// The sample students, and whatever the profile has been saved as since.
     std::vector<SignedInUser> accounts;
     int stuckSteps = 0;
+    QString studentBefore; // Who was signed in when the step began, and whether on the sign-in screen.
+    bool signingIn = false;
     size_t trace = 0; // Two runs of a seed that differ anywhere end with different traces.
 
 private:
@@ -282,6 +284,10 @@ void Soak::step(int number)
 {
     if (number % 500 == 0)
         std::cout << "step " << number << ", frame " << int(app->frame()) << std::endl;
+    if (const int arriving = network.passStep())
+        note(QString("slow %1 answered").arg(arriving));
+    studentBefore = app->stage().state().user.iduser;
+    signingIn = app->frame() == Frame::SignIn;
     if (app->frame() == Frame::SignIn && app->canTap("loginbutton") && below(3) == 0)
         return signIn();
     if (stuckSteps > 50 || below(1000) == 0)
@@ -343,6 +349,11 @@ void Soak::checkInvariants()
         std::find(accounts.begin(), accounts.end(), details) == accounts.end())
         accounts.push_back(details);
     stuckSteps = app->isDimmed() && tappable().isEmpty() ? stuckSteps + 1 : 0;
+    // Only a sign-in sent from the screen on show may change who is signed in, not one long given up.
+    const QString student = app->stage().state().user.iduser;
+    EXPECT_TRUE(student == studentBefore || student.isEmpty() || signingIn)
+        << "Student " << studentBefore.toStdString() << " became " << student.toStdString() << " on frame "
+        << int(app->frame());
     // The overlay may stay up for good after a failure, but the way out is always there.
     EXPECT_TRUE(app->canTap("crashed"))
         << "The recovery button is out of reach on frame " << int(app->frame());

@@ -6,7 +6,10 @@
 
 #include <iostream>
 
-enum class Fate { Answered, Refused, Lost, HeldBack, AnsweredLate };
+enum class Fate { Answered, Refused, Lost, HeldBack, AnsweredLate, Slow };
+
+/// How many steps of the run a slow answer takes, at most.
+constexpr int SlowestSteps = 12;
 
 struct UnreliableNetwork::Exchange
 {
@@ -14,6 +17,7 @@ struct UnreliableNetwork::Exchange
     Completion completion;
     Fate fate;
     std::optional<HttpResult> result;
+    int stepsToGo = 0;
 };
 
 UnreliableNetwork::UnreliableNetwork(const LocalService &service, std::mt19937 &random)
@@ -28,11 +32,16 @@ void UnreliableNetwork::send(const HttpRequest &request, Completion completion)
 {
     Fate fate = Fate::Answered;
     if (faultOneIn > 0 && std::uniform_int_distribution(1, faultOneIn)(m_random) == 1)
-        fate = Fate(std::uniform_int_distribution(1, 4)(m_random));
+        fate = Fate(std::uniform_int_distribution(1, 5)(m_random));
     auto exchange = std::make_shared<Exchange>(Exchange{request, std::move(completion), fate, {}});
     if (fate == Fate::HeldBack) {
         m_held.push_back(exchange);
         return;
+    }
+    if (fate == Fate::Slow) {
+        exchange->stepsToGo = std::uniform_int_distribution(2, SlowestSteps)(m_random);
+        m_slow.push_back(exchange);
+        return forward(exchange);
     }
     m_onTheirWay.push_back(exchange);
     if (fate == Fate::Refused)
@@ -72,6 +81,21 @@ void UnreliableNetwork::deliver()
             ++refusals;
         exchange->completion(result);
     }
+}
+
+int UnreliableNetwork::passStep()
+{
+    const auto due =
+        std::partition(m_slow.begin(), m_slow.end(),
+                       [](const std::shared_ptr<Exchange> &exchange) { return --exchange->stepsToGo > 0; });
+    const int arriving = int(std::distance(due, m_slow.end()));
+    for (auto exchange = due; exchange != m_slow.end(); ++exchange) {
+        (*exchange)->fate = Fate::Answered;
+        m_onTheirWay.push_back(*exchange);
+    }
+    m_slow.erase(due, m_slow.end());
+    deliver();
+    return arriving;
 }
 
 void UnreliableNetwork::releaseHeld()

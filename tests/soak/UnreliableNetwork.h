@@ -8,8 +8,8 @@
 #include <random>
 
 /// The way to the local service over real HTTPS, with faults chosen by a seeded generator: a request may be
-/// refused before it leaves, have its answer lost after the service has acted on it, wait to be sent, or have
-/// its answer held back and handed over late, in any order.
+/// refused before it leaves, have its answer lost after the service has acted on it, wait to be sent, have
+/// its answer held back and handed over late, in any order, or be slow: answered after some steps of the run.
 ///
 /// Answers are handed to the app in the order their requests were sent, whenever they arrive, so that one
 /// seed gives one run.
@@ -27,7 +27,13 @@ public:
     void releaseHeld();
     int heldCount() const { return int(m_held.size()); }
     /// Forgets what is held back, for an app that is gone.
-    void dropHeld() { m_held.clear(); }
+    void dropHeld()
+    {
+        m_held.clear();
+        m_slow.clear();
+    }
+    /// One step of the run has passed. Returns how many slow answers have come with it.
+    int passStep();
 
     /// One request in this many meets a fault; 0 for none.
     int faultOneIn = 6;
@@ -44,4 +50,5 @@ private:
     const bool m_tracing; // PLANNER_SOAK_TRACE prints each exchange as the app receives it.
     std::deque<std::shared_ptr<Exchange>> m_onTheirWay;
     std::vector<std::shared_ptr<Exchange>> m_held;
+    std::vector<std::shared_ptr<Exchange>> m_slow;
 };
