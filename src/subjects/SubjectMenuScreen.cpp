@@ -39,16 +39,15 @@ GradeCache::Year *SubjectMenuScreen::shownYear() const
 
 void SubjectMenuScreen::callrecorddata()
 {
-    m_loads.advance();
     if (state().recordreload == RecordSource::Cache)
         return putdatainboxes();
 
     post("/retrieverecordg.php",
          {{"userid", user().iduser}, {"subject", subjectfocus()}, {"yearselected", putdatainyeargroup}})
-        .onList(m_loads.guard([this](const ReplyList &reply) {
+        .onList([this](const ReplyList &reply) {
             *m_cache = GradeCache::fromReply(reply);
             putdatainboxes();
-        }));
+        });
 }
 
 void SubjectMenuScreen::putdatainboxes()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "RecordPanel.h"
-#include "app/Epoch.h"
 #include "app/Screen.h"
 
 #include <memory>
@@ -38,6 +37,4 @@ private:
 
     std::shared_ptr<GradeCache> m_cache;
     QString putdatainyeargroup; // The year group on show.
-    /// A reply to any but the latest load may be about another subject.
-    Epoch m_loads;
 };
