@@ -1,35 +1,21 @@
 #include "DragArea.h"
 
-DragArea::DragArea(QQuickItem *parent)
-    : QQuickItem(parent)
+void DragArea::pressStarted(QPointF scenePosition)
 {
-    setAcceptedMouseButtons(Qt::LeftButton);
+    emit m_control->pressed(pointAt(scenePosition));
 }
 
-void DragArea::mousePressEvent(QMouseEvent *event)
+void DragArea::pressMoved(QPointF scenePosition)
 {
-    m_held = true;
-    emit m_control->pressed(pointOf(*event));
+    emit m_control->moved(pointAt(scenePosition));
 }
 
-void DragArea::mouseMoveEvent(QMouseEvent *event)
+void DragArea::pressReleased(QPointF)
 {
-    if (m_held)
-        emit m_control->moved(pointOf(*event));
+    emit m_control->released();
 }
 
-void DragArea::mouseReleaseEvent(QMouseEvent *)
+void DragArea::pressCancelled()
 {
-    mouseUngrabEvent();
-}
-
-void DragArea::mouseUngrabEvent()
-{
-    if (std::exchange(m_held, false))
-        emit m_control->released();
-}
-
-QPointF DragArea::pointOf(const QMouseEvent &event) const
-{
-    return parentItem()->mapFromScene(event.scenePosition());
+    emit m_control->released();
 }

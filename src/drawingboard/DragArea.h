@@ -1,32 +1,30 @@
 #pragma once
 
 #include "DragControl.h"
-
-#include <QQuickItem>
+#include "toolkit/PressArea.h"
 
 /// The item that hands a drag, by mouse or finger, to its control, in the units of its parent item.
 /// It leaves the keyboard where it is.
-class DragArea : public QQuickItem
+class DragArea : public PressArea
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DragControl *control MEMBER m_control NOTIFY controlChanged REQUIRED)
 
 public:
-    explicit DragArea(QQuickItem *parent = nullptr);
+    using PressArea::PressArea;
 
 signals:
     void controlChanged();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseUngrabEvent() override;
+    void pressStarted(QPointF scenePosition) override;
+    void pressMoved(QPointF scenePosition) override;
+    void pressReleased(QPointF scenePosition) override;
+    void pressCancelled() override;
 
 private:
-    QPointF pointOf(const QMouseEvent &event) const;
+    QPointF pointAt(QPointF scenePosition) const { return parentItem()->mapFromScene(scenePosition); }
 
     DragControl *m_control = nullptr;
-    bool m_held = false;
 };

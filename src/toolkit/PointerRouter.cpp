@@ -34,32 +34,91 @@ QQuickItem *PointerRouter::targetAt(QQuickItem *root, QPointF scenePosition)
     return takesPresses && isHit() ? root : nullptr;
 }
 
-bool PointerRouter::eventFilter(QObject *, QEvent *event)
+bool PointerRouter::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto position = [event] { return static_cast<QPointerEvent *>(event)->point(0).position(); };
+    if (m_handingOn)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::TouchBegin:
-        press(position());
-        break;
     case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        const auto &mouse = static_cast<const QMouseEvent &>(*event);
+        // What the system or Qt makes of a finger has been seen already, as a touch.
+        if (mouse.source() != Qt::MouseEventNotSynthesized || m_finger != NoFinger)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress)
+            press(mouse.position());
+        else if (event->type() == QEvent::MouseMove)
+            move(mouse.position());
+        else
+            m_held = false;
+        return false;
+    }
+    case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-        move(position());
-        break;
-    case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
+        return followFinger(watched, static_cast<QTouchEvent &>(*event));
+    default:
+        return false;
+    }
+}
+
+bool PointerRouter::followFinger(QObject *window, QTouchEvent &event)
+{
+    if (event.type() == QEvent::TouchCancel) {
+        m_finger = NoFinger;
+        m_held = false;
+        return false;
+    }
+    const QEventPoint *followed = nullptr;
+    for (const QEventPoint &point : event.points()) {
+        if (m_finger == NoFinger && !m_held && point.state() == QEventPoint::Pressed)
+            m_finger = point.id();
+        if (point.id() == m_finger)
+            followed = &point;
+    }
+    if (!followed) {
+        event.accept();
+        return true;
+    }
+
+    switch (followed->state()) {
+    case QEventPoint::Pressed:
+        press(followed->position());
+        break;
+    case QEventPoint::Released:
+        m_finger = NoFinger;
         m_held = false;
         break;
     default:
+        move(followed->position());
         break;
     }
-    return false;
+    if (event.pointCount() == 1)
+        return false;
+    if (followed->state() == QEventPoint::Stationary) {
+        event.accept();
+        return true;
+    }
+
+    // Qt Quick sees the finger that counts, as though it were alone.
+    QEvent::Type type = QEvent::TouchUpdate;
+    if (followed->state() == QEventPoint::Pressed)
+        type = QEvent::TouchBegin;
+    else if (followed->state() == QEventPoint::Released)
+        type = QEvent::TouchEnd;
+    QTouchEvent alone(type, event.pointingDevice(), event.modifiers(), {*followed});
+    alone.setTimestamp(event.timestamp());
+    m_handingOn = true;
+    QCoreApplication::sendEvent(window, &alone);
+    m_handingOn = false;
+    event.setAccepted(alone.isAccepted());
+    return true;
 }
 
 void PointerRouter::press(QPointF position)
 {
-    // A touch that no item takes arrives a second time, as a mouse event.
     if (!std::exchange(m_held, true))
         m_under = buttonAt(position);
 }

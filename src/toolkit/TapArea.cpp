@@ -5,32 +5,30 @@
 #include <QQuickWindow>
 
 TapArea::TapArea(QQuickItem *parent)
-    : QQuickItem(parent)
-{
-    setAcceptedMouseButtons(Qt::LeftButton);
-}
+    : PressArea(parent)
+{}
 
-void TapArea::mousePressEvent(QMouseEvent *)
+void TapArea::pressStarted(QPointF)
 {
     // Taking the focus from a text field commits what is being typed and puts the soft keyboard away.
     forceActiveFocus(Qt::MouseFocusReason);
     setDown(true);
 }
 
-void TapArea::mouseMoveEvent(QMouseEvent *event)
+void TapArea::pressMoved(QPointF scenePosition)
 {
-    setDown(contains(event->position()));
+    setDown(contains(mapFromScene(scenePosition)));
 }
 
-void TapArea::mouseReleaseEvent(QMouseEvent *event)
+void TapArea::pressReleased(QPointF scenePosition)
 {
     setDown(false);
     // Something may have come to cover the area while the press was held.
-    if (m_control && PointerRouter::targetAt(window()->contentItem(), event->scenePosition()) == this)
+    if (m_control && PointerRouter::targetAt(window()->contentItem(), scenePosition) == this)
         m_control->tap();
 }
 
-void TapArea::mouseUngrabEvent()
+void TapArea::pressCancelled()
 {
     setDown(false);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Button.h"
-
-#include <QQuickItem>
+#include "PressArea.h"
 
 /// The item that turns a press and a release inside it, by mouse or finger, into a tap on its button.
-class TapArea : public QQuickItem
+class TapArea : public PressArea
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,10 +23,10 @@ signals:
     void downChanged();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseUngrabEvent() override;
+    void pressStarted(QPointF scenePosition) override;
+    void pressMoved(QPointF scenePosition) override;
+    void pressReleased(QPointF scenePosition) override;
+    void pressCancelled() override;
 
 private:
     void setDown(bool down);

@@ -1,28 +1,16 @@
 #include "BoardTest.h"
 
-#include <QTest>
-
 BoardTest::BoardTest()
     : ScreenTest([](AppStage &stage) { stage.add<BoardHost>(); })
 {
     arriveAt(Frame::RevisionHome);
 }
 
-void BoardTest::usePointer(AppDriver::Pointer pointer)
-{
-    m_pointer = pointer;
-    app.usePointer(pointer);
-}
-
 void BoardTest::draw(QList<QPointF> points)
 {
     app.press(points.first() + Origin);
-    for (const QPointF point : points.mid(1)) {
+    for (const QPointF point : points.mid(1))
         app.moveTo(point + Origin);
-        // Qt Quick holds a finger's moves back until a frame is due, and then hands on only the last.
-        if (m_pointer == AppDriver::Pointer::Finger)
-            QTest::qWait(20);
-    }
     app.release(points.last() + Origin);
 }
 

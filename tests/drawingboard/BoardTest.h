@@ -18,7 +18,6 @@ protected:
 
     DrawingBoard &board() { return app.stage().screens().first().value<BoardHost *>()->img_mc; }
 
-    void usePointer(AppDriver::Pointer pointer);
     void draw(QList<QPointF> points);
     void dragHandle(const QString &handle, QList<QPointF> points);
     QPointF placeOf(const QString &handle) { return app.centre(handle) - Origin; }
@@ -32,7 +31,4 @@ protected:
     /// The rectangle around all that is not white in the saved picture.
     QRect inked() { return inkedIn(board().picture()); }
     static QRect inkedIn(const QImage &picture);
-
-private:
-    AppDriver::Pointer m_pointer = AppDriver::Pointer::Mouse;
 };

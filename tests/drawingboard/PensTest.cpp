@@ -18,7 +18,7 @@ TEST_F(BoardTest, MouseAndFingerDrawAlikeAndATapLeavesADot)
 {
     for (const auto pointer : {AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger}) {
         board().startNewDrawing();
-        usePointer(pointer);
+        app.usePointer(pointer);
         draw({{100, 100}, {140, 130}, {180, 100}, {220, 130}});
         EXPECT_EQ(colourAt(120, 115), Black);
         EXPECT_EQ(colourAt(200, 115), Black);
@@ -32,6 +32,51 @@ TEST_F(BoardTest, MouseAndFingerDrawAlikeAndATapLeavesADot)
         EXPECT_LE(dot.height(), 4);
         EXPECT_TRUE(dot.contains(300, 300));
     }
+}
+
+TEST_F(BoardTest, EveryQuickTapOfAFingerCounts)
+{
+    app.usePointer(AppDriver::Pointer::Finger);
+    for (const auto measure : {AppDriver::DoubleTaps::ThisMachine, AppDriver::DoubleTaps::Phone}) {
+        SCOPED_TRACE(int(measure));
+        app.measureDoubleTapsAs(measure);
+        // A dot, and a stroke begun right beside it.
+        draw({{100, 100}});
+        draw({{104, 100}, {150, 100}, {200, 100}});
+        EXPECT_EQ(inked(), QRect(99, 99, 102, 3));
+        app.tap("cleargraphics");
+        EXPECT_EQ(colourAt(150, 100), White);
+        EXPECT_NE(colourAt(100, 100), White);
+        app.tap("cleargraphics");
+        EXPECT_EQ(inked(), QRect());
+
+        app.tap("pen1");
+        app.tap("pen2");
+        EXPECT_TRUE(app.shows("pen1"));
+        app.tap("revealprotractor");
+        app.tap("revealprotractor");
+        EXPECT_FALSE(app.shows("protractor"));
+        app.tap("revealruler");
+        app.tap("compassreveal");
+        EXPECT_TRUE(app.shows("ruler") && app.shows("compassmove"));
+        app.tap("revealruler");
+        app.tap("compassreveal");
+    }
+}
+
+TEST_F(BoardTest, ASecondFingerNeitherDrawsNorTapsWhileTheFirstDraws)
+{
+    app.usePointer(AppDriver::Pointer::Finger);
+    app.press(QPointF(50, 50) + Origin);
+    app.moveTo(QPointF(150, 50) + Origin);
+    app.press(app.centre("cleargraphics"), 1);
+    app.release(app.centre("cleargraphics"), 1);
+    app.press(QPointF(300, 300) + Origin, 1);
+    app.moveTo(QPointF(300, 400) + Origin, 1);
+    app.moveTo(QPointF(250, 50) + Origin);
+    app.release(QPointF(300, 400) + Origin, 1);
+    app.release(QPointF(250, 50) + Origin);
+    EXPECT_EQ(inked(), QRect(49, 49, 202, 3));
 }
 
 TEST_F(BoardTest, StrokesAreSmoothAndRounded)

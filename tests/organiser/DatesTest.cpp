@@ -82,6 +82,27 @@ TEST_F(DatesTest, TheSteppersWrapAndTheFormOpensAfresh)
     EXPECT_EQ(formDate(), "01/01/15");
 }
 
+TEST_F(DatesTest, EveryQuickTapOfAFingerStepsAndPagesOnce)
+{
+    for (const auto measure : {AppDriver::DoubleTaps::ThisMachine, AppDriver::DoubleTaps::Phone}) {
+        SCOPED_TRACE(int(measure));
+        openWith(30);
+        app.measureDoubleTapsAs(measure);
+        app.usePointer(AppDriver::Pointer::Finger);
+        app.tap("addtolist");
+        for (const char *arrow : {"dayup", "dayup", "dayup", "daydown", "monthup", "monthup", "yearup"})
+            app.tap(arrow);
+        EXPECT_EQ(formDate(), "03/03/16");
+        app.tap("submitdate");
+
+        for (int page = 2; page <= 4; ++page)
+            app.tap("forwardbutton");
+        EXPECT_EQ(service.last("/dategetc.php").at("datenumber1"), "25");
+        EXPECT_FALSE(app.shows("forwardbutton"));
+        app.usePointer(AppDriver::Pointer::Mouse);
+    }
+}
+
 TEST_F(DatesTest, AFailedAddGivesTheFormBackAndARefusedOneWaitsForRecovery)
 {
     openWith(1);

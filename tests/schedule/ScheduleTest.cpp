@@ -160,6 +160,52 @@ TEST_F(ScheduleTest, ADragPaintsTheCellsThatItLeavesAndEntersWhereverItBegan)
     }
 }
 
+TEST_F(ScheduleTest, EveryQuickTapPaintsByFingerAsByMouse)
+{
+    for (const auto measure : {AppDriver::DoubleTaps::ThisMachine, AppDriver::DoubleTaps::Phone}) {
+        for (const auto pointer : {AppDriver::Pointer::Finger, AppDriver::Pointer::Mouse}) {
+            SCOPED_TRACE(testing::Message() << "measure " << int(measure) << ", pointer " << int(pointer));
+            openWith({});
+            app.measureDoubleTapsAs(measure);
+            app.usePointer(pointer);
+            app.tap("revsub1");
+            for (const char *cell : {"point5", "point6", "point7", "point8"})
+                app.tap(cell);
+            app.tap("revsub2");
+            app.tap("revsub3");
+            app.tap("point9");
+            app.tap("point9");
+            EXPECT_EQ(saved(), (Cells{{5, "2"}, {6, "2"}, {7, "2"}, {8, "2"}, {9, "4"}}));
+        }
+    }
+}
+
+TEST_F(ScheduleTest, ASecondFingerNeitherPaintsNorSpoilsTheDrag)
+{
+    openWith({});
+    app.usePointer(AppDriver::Pointer::Finger);
+    app.tap("revsub1");
+
+    app.press(app.centre("point3"));
+    app.moveTo(app.centre("point4"));
+    app.press(app.centre("point20"), 1);
+    app.moveTo(app.centre("point21"), 1);
+    app.moveTo(app.centre("point5"));
+    app.release(app.centre("point21"), 1);
+    app.moveTo(app.centre("point6"));
+    app.release(app.centre("point6"));
+
+    // The first finger lifted, the one still down is not followed.
+    app.press(app.centre("point40"));
+    app.press(app.centre("point50"), 1);
+    app.release(app.centre("point40"));
+    app.moveTo(app.centre("point51"), 1);
+    app.tap("revsub2");
+    app.release(app.centre("point52"), 1);
+    app.tap("point60");
+    EXPECT_EQ(saved(), (Cells{{3, "2"}, {4, "2"}, {5, "2"}, {6, "2"}, {40, "2"}, {60, "3"}}));
+}
+
 TEST_F(ScheduleTest, NothingIsPaintedWithoutAPressOrThroughTheOverlay)
 {
     openWith({});

@@ -1,4 +1,5 @@
-// A long run of random taps, drags, typing, network faults and recoveries against the local service.
+// A long run of random taps, drags, typing, network faults and recoveries against the local service, by mouse
+// and by finger, with taps now and then quicker than a double tap.
 //
 // PLANNER_SOAK_STEPS sets the length (a short run by default) and PLANNER_SOAK_SEED repeats a run; the seed
 // is printed first. The long run is `tools/soak 100000`, on the sanitized build.
@@ -129,6 +130,8 @@ private:
     static QString nameOf(const QQuickItem &item);
     /// The buttons and fields that a tap would reach now, but for the recovery button.
     QList<QQuickItem *> tappable();
+    /// Half the time a finger, else the mouse; says which.
+    QString usePointerAtRandom();
     void tapSomething();
     void typeSomething();
     void dragSomewhere();
@@ -192,9 +195,20 @@ void Soak::tapSomething()
     if (families.empty())
         return dragSomewhere();
     const QList<QQuickItem *> &family = std::next(families.begin(), below(int(families.size())))->second;
-    QQuickItem &item = *family[below(int(family.size()))];
-    note("tap " + nameOf(item));
-    app->drag({centreOf(item)});
+    const int member = below(int(family.size()));
+    const QString by = usePointerAtRandom();
+    // Now and then a second tap at once, as quick as a double tap: on the same control, or on the next of its
+    // family. The first may take both away, and the second lands on whatever is there instead.
+    QQuickItem &next = *family[std::min(member + below(2), int(family.size()) - 1)];
+    const std::optional<std::pair<QString, QPointF>> again =
+        below(5) == 0 ? std::optional(std::pair(nameOf(next), centreOf(next))) : std::nullopt;
+    note("tap " + nameOf(*family[member]) + by);
+    app->drag({centreOf(*family[member])});
+    if (again) {
+        note("tap again " + again->first + by);
+        app->drag({again->second});
+    }
+    app->usePointer(AppDriver::defaultPointer());
 }
 
 void Soak::typeSomething()
@@ -206,8 +220,10 @@ void Soak::typeSomething()
         if (fields.isEmpty())
             return tapSomething();
         QQuickItem &field = *fields[below(int(fields.size()))];
-        note("tap " + nameOf(field));
+        const QString by = usePointerAtRandom();
+        note("tap " + nameOf(field) + by);
         app->drag({centreOf(field)});
+        app->usePointer(AppDriver::defaultPointer());
     }
     const QString text = randomText(random);
     note(QString("type %1 characters: ").arg(text.size()) + text.left(40));
@@ -220,21 +236,27 @@ void Soak::typeSomething()
         app->pressKey(std::array{Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Escape}[below(4)]);
 }
 
+QString Soak::usePointerAtRandom()
+{
+    const bool finger = below(2) == 0;
+    app->usePointer(finger ? AppDriver::Pointer::Finger : AppDriver::Pointer::Mouse);
+    return finger ? " by finger" : " by mouse";
+}
+
 void Soak::dragSomewhere()
 {
-    const bool finger = below(4) == 0;
-    app->usePointer(finger ? AppDriver::Pointer::Finger : AppDriver::Pointer::Mouse);
+    const QString by = usePointerAtRandom();
     QList<QPointF> points{somewhere()};
     for (int more = below(10); more > 0; --more)
         points.append({std::clamp(points.last().x() + below(121) - 60, 0.0, 479.0),
                        std::clamp(points.last().y() + below(121) - 60, 0.0, 799.0)});
-    note(QString("drag %1 points from (%2, %3) by %4")
+    note(QString("drag %1 points from (%2, %3)")
              .arg(points.size())
              .arg(points.first().x())
-             .arg(points.first().y())
-             .arg(finger ? "finger" : "mouse"));
+             .arg(points.first().y()) +
+         by);
     app->drag(points);
-    app->usePointer(AppDriver::Pointer::Mouse);
+    app->usePointer(AppDriver::defaultPointer());
 }
 
 /// As one of the students whose details the run has seen: a password changed by a save whose answer was lost

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 
@@ -104,6 +105,7 @@ AppDriver::AppDriver(Platform platform, const AddScreens &addScreens)
     if (const std::optional<WindowShape> shape = windowShape())
         m_window->resize(shape->size);
     m_window->show();
+    m_touches.emplace(QTest::touchEvent(m_window.get(), touchScreen(), false));
     m_window->requestActivate();
     EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -111,6 +113,7 @@ AppDriver::AppDriver(Platform platform, const AddScreens &addScreens)
 AppDriver::~AppDriver()
 {
     QThreadPool::globalInstance()->waitForDone();
+    measureDoubleTapsAs(DoubleTaps::ThisMachine);
 }
 
 void AppDriver::advance(std::chrono::milliseconds time)
@@ -177,30 +180,75 @@ void AppDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(m_window.get(), key, modifiers);
 }
 
-void AppDriver::press(QPointF point)
+void AppDriver::measureDoubleTapsAs(DoubleTaps measure)
+{
+    // A phone takes two taps a finger apart for a double tap, and a little more.
+    if (measure == DoubleTaps::Phone)
+        qputenv("QT_DBL_TAP_DIST", "100");
+    else
+        qunsetenv("QT_DBL_TAP_DIST");
+}
+
+AppDriver::Pointer AppDriver::defaultPointer()
+{
+    const QString wanted = qEnvironmentVariable("PLANNER_INPUT", "mouse");
+    if (wanted == "mouse")
+        return Pointer::Mouse;
+    if (wanted == "touch")
+        return Pointer::Finger;
+    throw std::invalid_argument("PLANNER_INPUT is neither mouse nor touch: " + wanted.toStdString());
+}
+
+void AppDriver::press(QPointF point, int finger)
 {
     if (m_pointer == Pointer::Finger)
-        QTest::touchEvent(m_window.get(), touchScreen()).press(0, toWindow(point));
+        touch(finger, QEventPoint::Pressed, point);
     else
         QTest::mousePress(m_window.get(), Qt::LeftButton, {}, toWindow(point));
 }
 
-void AppDriver::moveTo(QPointF point)
+void AppDriver::moveTo(QPointF point, int finger)
 {
     if (m_pointer == Pointer::Finger) {
-        QTest::touchEvent(m_window.get(), touchScreen()).move(0, toWindow(point));
-        grab(); // Qt Quick keeps a finger's moves back until the next frame.
+        // A finger above the screen goes unseen.
+        if (!m_fingersDown.contains(finger))
+            return;
+        touch(finger, QEventPoint::Updated, point);
+        // Qt Quick keeps a finger's moves back until the next frame, and then hands on only the last.
+        QSignalSpy frame(m_window.get(), &QQuickWindow::afterAnimating);
+        m_window->update();
+        EXPECT_TRUE(frame.wait(1000)) << "No frame came to hand the finger's move on";
     } else {
         QTest::mouseMove(m_window.get(), toWindow(point));
     }
 }
 
-void AppDriver::release(QPointF point)
+void AppDriver::release(QPointF point, int finger)
 {
     if (m_pointer == Pointer::Finger)
-        QTest::touchEvent(m_window.get(), touchScreen()).release(0, toWindow(point));
+        touch(finger, QEventPoint::Released, point);
     else
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, toWindow(point));
+}
+
+/// As a touch screen tells it: every finger that is down comes in each event.
+void AppDriver::touch(int finger, QEventPoint::State state, QPointF point)
+{
+    for (const int other : std::as_const(m_fingersDown)) {
+        if (other != finger)
+            m_touches->stationary(other);
+    }
+    const QPoint at = toWindow(point);
+    if (state == QEventPoint::Pressed) {
+        m_touches->press(finger, at);
+        m_fingersDown.append(finger);
+    } else if (state == QEventPoint::Released) {
+        m_touches->release(finger, at);
+        m_fingersDown.removeOne(finger);
+    } else {
+        m_touches->move(finger, at);
+    }
+    m_touches->commit();
 }
 
 void AppDriver::drag(const QList<QPointF> &points)

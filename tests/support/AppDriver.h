@@ -5,13 +5,15 @@
 #include "app/AppStage.h"
 #include "app/StageWindow.h"
 
+#include <QTest>
+
 /// Runs the app in its real window, offscreen and on a stepped clock, and works it as a student would.
 ///
 /// A control is named by a path of object names, each somewhere below the one before:
 /// "loginmovie.loginbutton". Reading or touching a control that is not in view fails the test.
 ///
 /// The window is the stage's size, unless PLANNER_WINDOW gives another and a pixel density: 800x1280@2,
-/// 320x533.
+/// 320x533. It is worked with the mouse, or with a finger where PLANNER_INPUT is "touch".
 class AppDriver
 {
 public:
@@ -42,11 +44,21 @@ public:
     void typeKeys(const QString &text);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
-    /// Raw gestures, in stage units. No time passes.
+    /// Raw gestures, in stage units. No time passes, so that taps by finger come as quickly as a phone could
+    /// take them for a double tap. A finger other than the first is one more on the screen while the first is
+    /// down.
     void usePointer(Pointer pointer) { m_pointer = pointer; }
-    void press(QPointF point);
-    void moveTo(QPointF point);
-    void release(QPointF point);
+    enum class DoubleTaps { ThisMachine, Phone };
+    /// How near a quick second tap by finger must land to the first for Qt to make a double tap of the two:
+    /// by this machine's measure a few units, by a phone's a finger's breadth and more. A driver starts with
+    /// this machine's.
+    void measureDoubleTapsAs(DoubleTaps measure);
+    /// The mouse, unless PLANNER_INPUT says "touch".
+    static Pointer defaultPointer();
+    Pointer pointer() const { return m_pointer; }
+    void press(QPointF point, int finger = 0);
+    void moveTo(QPointF point, int finger = 0);
+    void release(QPointF point, int finger = 0);
     void drag(const QList<QPointF> &points);
 
     bool shows(const QString &path);
@@ -77,10 +89,13 @@ private:
     QQuickItem *stageItem() const;
     QQuickItem *require(const QString &path);
     QPoint toWindow(QPointF point) const;
+    void touch(int finger, QEventPoint::State state, QPointF point);
 
     SteppedClock m_clock;
     AppStage m_stage;
     std::unique_ptr<StageWindow> m_window;
     std::function<void()> m_waitForNetwork;
-    Pointer m_pointer = Pointer::Mouse;
+    Pointer m_pointer = defaultPointer();
+    std::optional<QTest::QTouchEventSequence> m_touches;
+    QList<int> m_fingersDown;
 };

@@ -214,6 +214,26 @@ TEST_F(TimetableTest, ThePaletteMarksThePickUntilItFillsALesson)
     EXPECT_FALSE(marked("revsub15")) << "The pick fills one lesson only";
 }
 
+TEST_F(TimetableTest, EveryQuickTapOfAFingerFillsOrOpensItsOwnLesson)
+{
+    for (const auto measure : {AppDriver::DoubleTaps::ThisMachine, AppDriver::DoubleTaps::Phone}) {
+        SCOPED_TRACE(int(measure));
+        openWith();
+        app.measureDoubleTapsAs(measure);
+        app.usePointer(AppDriver::Pointer::Finger);
+        app.tap("revsub1");
+        app.tap("period1.periodmon");
+        app.tap("revsub2");
+        app.tap("period2.periodmon");
+        app.tap("period3.periodmon");
+        EXPECT_EQ(shown("period1.periodmon"), (QStringList{"SUBJ", "", "2"}));
+        EXPECT_EQ(shown("period2.periodmon"), (QStringList{"SUBJ", "", "3"}));
+        EXPECT_EQ(app.text("Subject"), "L3LONGER");
+        app.tap("timetablemagnify.yesbutton");
+        app.usePointer(AppDriver::Pointer::Mouse);
+    }
+}
+
 TEST_F(TimetableTest, AFillMarksAgainTheColourLastChosenInTheEditor)
 {
     QStringList positions = stored();
