@@ -9,9 +9,18 @@
 class ReplyList
 {
 public:
+    /// No layout reaches further than the gap report's 648 positions. Those after them are never read, so
+    /// they are not kept either: a list of millions of empty positions costs no more than one of 648.
+    static constexpr int Positions = 648;
+    /// Bytes of a position beyond these are not kept. No screen shows as much, and it is more than the
+    /// longest text that a student can type (8,000 characters) once the codec has turned each of them into
+    /// fourteen pound signs.
+    static constexpr qsizetype LongestPosition = 256 * 1024;
+
     explicit ReplyList(const QByteArray &body);
 
     bool hasList() const { return !m_var1.isEmpty(); }
+    /// How many positions the list has, counting no further than `Positions`.
     int size() const { return int(m_var1.size()); }
     QString operator[](int position) const { return m_var1.value(position); }
     /// The whole number that a position begins with.
