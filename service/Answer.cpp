@@ -22,4 +22,12 @@ Answer Answer::httpError(int httpStatus)
     return answer;
 }
 
+Answer Answer::after(std::function<void()> work, std::function<Answer(Call &)> then)
+{
+    Answer answer;
+    answer.work = std::move(work);
+    answer.then = std::move(then);
+    return answer;
+}
+
 } // namespace school

@@ -3,8 +3,11 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 namespace school {
+
+class Call;
 
 /// What goes back to the app.
 struct Answer
@@ -19,6 +22,10 @@ struct Answer
     /// `var1`. A comma within a position travels as ten "@", so that it cannot shift the later ones.
     static Answer list(QStringList positions);
     static Answer httpError(int httpStatus);
+    /// An answer made after work too slow for the thread that serves requests, such as hashing a password.
+    /// `work` runs on another thread and must touch nothing that others use; `then` makes the answer on the
+    /// serving thread once the work is done, with the same request, in a transaction of its own.
+    static Answer after(std::function<void()> work, std::function<Answer(Call &)> then);
 
     QByteArray body;
     QByteArray contentType = "application/x-www-form-urlencoded";
@@ -26,6 +33,8 @@ struct Answer
     QByteArray cookie;
     /// How long to keep the answer back. Other requests are served meanwhile.
     std::chrono::milliseconds delay{0};
+    std::function<void()> work;
+    std::function<Answer(Call &)> then;
 };
 
 } // namespace school

@@ -2,15 +2,23 @@
 
 #include "Secrets.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 namespace school {
 
 namespace {
 
-constexpr int Forbidden = 403;
+/// Of each kind of entry, for one student or one subject: far more than a student writes in the years at a
+/// school.
+constexpr int MostEntries = 500;
 // Room for a long text in which every character has been traded for filler.
 constexpr int LongestField = 120'000;
+/// A sign-in that has not been used for this long has ended.
+constexpr std::chrono::seconds LongestIdle = std::chrono::hours(8);
+/// How stale the time of a sign-in's last use may get before it is written again, so that most requests write
+/// nothing.
+constexpr std::chrono::seconds UseGrain = std::chrono::minutes(1);
 
 QString formDecoded(QByteArray bytes)
 {
@@ -19,12 +27,14 @@ QString formDecoded(QByteArray bytes)
 
 } // namespace
 
-Call::Call(Database &database, const Outbox &outbox, QUrl url, QByteArray body, QByteArray token)
+Call::Call(Database &database, const Outbox &outbox, QUrl url, QByteArray body, QByteArray token,
+           QString address)
     : database(database)
     , outbox(outbox)
     , m_url(std::move(url))
     , m_body(std::move(body))
     , m_token(std::move(token))
+    , m_address(std::move(address))
 {
     for (const QByteArray &pair : m_body.split('&')) {
         if (const qsizetype equals = pair.indexOf('='); equals > 0)
@@ -61,14 +71,42 @@ int Call::number(const QString &field, int least, int most) const
     return value;
 }
 
+std::optional<Student> studentSignedIn(Database &database, const QByteArray &token)
+{
+    if (token.isEmpty())
+        return std::nullopt;
+    const auto row =
+        database.row("SELECT id, centre, name, yeargroup, tutor_class, used_at FROM students "
+                     "JOIN sign_ins ON student_id = id "
+                     "WHERE token_digest = ? AND NOT blocked AND used_at > ?",
+                     {tokenDigest(token), QDateTime::currentSecsSinceEpoch() - LongestIdle.count()});
+    if (!row)
+        return std::nullopt;
+    const qint64 used = row->at(5).toLongLong();
+    if (used < QDateTime::currentSecsSinceEpoch() - UseGrain.count()) {
+        database.run("UPDATE sign_ins SET used_at = ? WHERE token_digest = ?",
+                     {QDateTime::currentSecsSinceEpoch(), tokenDigest(token)});
+    }
+    return Student{row->at(0).toInt(), row->at(1), row->at(2), row->at(3).toInt(), row->at(4)};
+}
+
 Student Call::signedIn() const
 {
-    const auto row = database.row("SELECT id, centre, name, yeargroup, tutor_class FROM students "
-                                  "JOIN sign_ins ON student_id = id WHERE token_digest = ? AND NOT blocked",
-                                  {tokenDigest(m_token)});
-    if (!row)
-        throw Refusal{Forbidden};
-    return {row->at(0).toInt(), row->at(1), row->at(2), row->at(3).toInt(), row->at(4)};
+    if (auto student = studentSignedIn(database, m_token))
+        return *std::move(student);
+    throw Refusal{Forbidden};
+}
+
+void Call::requireRoom(const QString &table, const QString &column, int owner) const
+{
+    require(database.number(QString("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {owner}) <=
+            MostEntries);
+}
+
+void Call::endOtherSignIns(int student) const
+{
+    database.run("DELETE FROM sign_ins WHERE student_id = ? AND token_digest <> ?",
+                 {student, tokenDigest(m_token)});
 }
 
 Student Call::student(const QString &field) const

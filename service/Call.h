@@ -10,6 +10,9 @@
 namespace school {
 
 /// Thrown to end a request with "false" and undo whatever it has changed.
+/// The status of a request without a sign-in, or for another student than the one signed in.
+inline constexpr int Forbidden = 403;
+
 struct Refusal
 {
     int httpStatus = 200;
@@ -41,7 +44,8 @@ struct Student
 class Call
 {
 public:
-    Call(Database &database, const Outbox &outbox, QUrl url, QByteArray body, QByteArray token);
+    Call(Database &database, const Outbox &outbox, QUrl url, QByteArray body, QByteArray token,
+         QString address = {});
 
     QString text(const QString &field) const;
     QString nonEmpty(const QString &field) const;
@@ -53,6 +57,8 @@ public:
 
     const QUrl &url() const { return m_url; }
     const QByteArray &body() const { return m_body; }
+    /// Where the request came from.
+    const QString &address() const { return m_address; }
 
     /// The student whose cookie came with the request. Without one the request is forbidden.
     Student signedIn() const;
@@ -60,6 +66,11 @@ public:
     Student student(const QString &field = "userid") const;
     /// The id of that student's subject, or tutor group, whose name is in the field "subject".
     int subjectId() const;
+    /// Refuses the request if a table now holds more rows for one owner, named in `column`, than anybody may
+    /// keep: so that nobody can fill the service's disk. Called after the write, which the refusal undoes.
+    void requireRoom(const QString &table, const QString &column, int owner) const;
+    /// Ends the student's sign-ins but the one that this request came with.
+    void endOtherSignIns(int student) const;
 
     Database &database;
     const Outbox &outbox;
@@ -68,8 +79,12 @@ private:
     QUrl m_url;
     QByteArray m_body;
     QByteArray m_token;
+    QString m_address;
     QHash<QString, QString> m_fields;
 };
+
+/// The student whose sign-in the cookie's value is, if that sign-in has not ended.
+std::optional<Student> studentSignedIn(Database &database, const QByteArray &token);
 
 /// The rows at the list positions (from 1) in the fields `stem`1 to `stem``count`, with `blank` for a
 /// position that the list does not have.

@@ -2,6 +2,8 @@
 
 #include "Call.h"
 
+#include <QSet>
+
 namespace school {
 
 using Endpoint = std::function<Answer(Call &)>;
@@ -11,6 +13,8 @@ struct Endpoints
 {
     /// By path.
     QHash<QString, Endpoint> posts;
+    /// The paths of those that need no sign-in.
+    QSet<QString> open;
     /// Serves every GET.
     Endpoint get;
 };
@@ -60,6 +64,9 @@ inline Endpoints allEndpoints(std::chrono::milliseconds raceWait)
     addWebsitesEndpoints(endpoints);
     return endpoints;
 }
+
+/// The longest body that the service reads: a mind map's picture at its largest, and far more than any form.
+inline constexpr qint64 LargestBody = 2 * 1024 * 1024;
 
 /// The name of the cookie that signing in sets.
 inline const QByteArray SignInCookie = "planner_sign_in";

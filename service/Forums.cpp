@@ -53,6 +53,7 @@ Answer addPost(Call &call)
 {
     call.database.run("INSERT INTO forum_posts (forum_id, student_id, text) VALUES (?, ?, ?)",
                       {forumOf(call).id, call.student().id, call.nonEmpty("answer")});
+    call.requireRoom("forum_posts", "student_id", call.student().id);
     return Answer::accepted();
 }
 

@@ -42,6 +42,7 @@ Answer addHomework(Call &call)
                       {call.student().id, call.nonEmpty("subject"), call.text("task"),
                        call.matching("dueday", "[0-9]{2}"), call.matching("duemonth", "[0-9]{2}"),
                        due.toString(Qt::ISODate)});
+    call.requireRoom("homework", "student_id", call.student().id);
     return Answer::accepted();
 }
 

@@ -29,6 +29,7 @@ Answer addDate(Call &call)
     call.database.run(
         "INSERT INTO important_dates (student_id, event, shown_date, sort_date) VALUES (?, ?, ?, ?)",
         {call.student().id, call.matching("dateevent", "[A-Z ]+"), shown, yearFirst});
+    call.requireRoom("important_dates", "student_id", call.student().id);
     return Answer::accepted();
 }
 

@@ -1,5 +1,8 @@
 #include "Jpeg.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QtEndian>
 
 namespace school {
@@ -18,6 +21,16 @@ std::optional<QSize> jpegSize(const QByteArray &bytes)
             return QSize(word(at + 7), word(at + 5));
     }
     return std::nullopt;
+}
+
+bool decodesAs(const QByteArray &bytes, QSize size)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setDecideFormatFromContent(false);
+    const QImage picture = reader.read();
+    return !picture.isNull() && picture.size() == size;
 }
 
 } // namespace school

@@ -14,7 +14,6 @@ enum MapColumn { MapId, MapTitle, MapStem };
 constexpr int NotFound = 404;
 constexpr int TooLarge = 413;
 constexpr int NotAPicture = 415;
-constexpr qsizetype LargestUpload = 2 * 1024 * 1024;
 constexpr int LongestSide = 2048;
 
 QList<Row> mapsOf(Call &call, Collection collection)
@@ -62,6 +61,7 @@ Answer nameMap(Call &call)
         "INSERT INTO mind_maps (subject_id, yeargroup, class, title, stem) VALUES (?, ?, ?, ?, ?)",
         {call.subjectId(), call.number("yeargroup"), classOf(call),
          call.matching("titletext", "[0-9A-Za-z ]+"), stem});
+    call.requireRoom("mind_maps", "subject_id", call.subjectId());
     return Answer::status(stem);
 }
 
@@ -69,18 +69,28 @@ Answer nameMap(Call &call)
 Answer storePicture(Call &call)
 {
     const Student student = call.signedIn();
-    if (call.body().size() > LargestUpload)
+    if (call.body().size() > LargestBody)
         throw Refusal{TooLarge};
     const QSize size = jpegSize(call.body()).value_or(QSize());
     if (size.isEmpty() || std::max(size.width(), size.height()) > LongestSide)
         throw Refusal{NotAPicture};
 
     const QString stem = stemOf(QUrlQuery(call.url()).queryItemValue("name", QUrl::FullyDecoded));
-    if (call.database.run("UPDATE mind_maps SET picture = ? "
-                          "WHERE stem = ? AND subject_id IN (SELECT id FROM subjects WHERE student_id = ?)",
-                          {call.body(), stem, student.id}) == 0)
+    const QString ownMap = "stem = ? AND subject_id IN (SELECT id FROM subjects WHERE student_id = ?)";
+    if (!call.database.row("SELECT 1 FROM mind_maps WHERE " + ownMap, {stem, student.id}))
         throw Refusal{NotFound};
-    return Answer::accepted();
+
+    // Only a picture that decodes whole is kept, so that nothing else can be served as one. Decoding takes
+    // the time of many requests, so it is done on another thread.
+    const auto decodes = std::make_shared<bool>(false);
+    return Answer::after([decodes, bytes = call.body(), size] { *decodes = decodesAs(bytes, size); },
+                         [decodes, ownMap, stem, student](Call &call) {
+                             if (!*decodes)
+                                 throw Refusal{NotAPicture};
+                             require(call.database.run("UPDATE mind_maps SET picture = ? WHERE " + ownMap,
+                                                       {call.body(), stem, student.id}) == 1);
+                             return Answer::accepted();
+                         });
 }
 
 Answer fetchPicture(Call &call)
@@ -109,9 +119,10 @@ Answer deleteMap(Call &call)
 
 Answer reportMap(Call &call)
 {
+    const int student = call.student().id;
     const int map = visibleMap(call, call.text("revisionqu"));
     require(map != 0);
-    call.database.run("INSERT OR IGNORE INTO mind_map_reports VALUES (?, ?)", {call.student().id, map});
+    call.database.run("INSERT OR IGNORE INTO mind_map_reports VALUES (?, ?)", {student, map});
     return Answer::accepted();
 }
 

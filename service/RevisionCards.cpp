@@ -33,10 +33,12 @@ Answer addCard(Call &call)
     const QString question = call.text("revisionqu");
     const QString answer = call.text("revisionans");
     // Saving is the only way out of the app's form, so a blank card is how a student cancels.
-    if (!question.isEmpty() || !answer.isEmpty())
+    if (!question.isEmpty() || !answer.isEmpty()) {
         call.database.run("INSERT INTO revision_cards (subject_id, yeargroup, class, question, answer) "
                           "VALUES (?, ?, ?, ?, ?)",
                           {call.subjectId(), call.number("yeargroup"), className, question, answer});
+        call.requireRoom("revision_cards", "subject_id", call.subjectId());
+    }
     return Answer::accepted();
 }
 

@@ -1,7 +1,9 @@
+#include "Attempts.h"
 #include "Endpoints.h"
 #include "Secrets.h"
 
 #include <QDate>
+#include <QDateTime>
 
 #include <map>
 
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int ReminderRows = 8;
 
+constexpr int TooManyTries = 429;
+
 void mailPassword(const Call &call, const Row &account, const QString &password)
 {
     call.outbox.send(
@@ -18,59 +22,122 @@ void mailPassword(const Call &call, const Row &account, const QString &password)
         QString("Centre number: %1\nUser name: %2\nPassword: %3").arg(account[0], account[1], password));
 }
 
-Answer signIn(Call &call)
+/// Guessing a four-digit password is held to a few tries an hour for an account, and a school that shares one
+/// address may still have a hundred mistyped passwords an hour before it is slowed down.
+SignInTry::Rules signInRules()
 {
-    enum { Id, Yeargroup, Blocked, PasswordHash, FreshHash };
-    const Row student = required(
-        call.database.row("SELECT id, yeargroup, blocked, password_hash, fresh_password_hash FROM students "
-                          "WHERE centre = ? AND name = ?",
-                          {call.text("logincentreid"), call.text("loginuserid")}));
-
-    const QString password = call.text("loginpassword");
-    if (!passwordMatches(password, student[PasswordHash])) {
-        require(passwordMatches(password, student[FreshHash]));
-        call.database.run(
-            "UPDATE students SET password_hash = fresh_password_hash, fresh_password_hash = '' WHERE id = ?",
-            {student[Id]});
-    }
-    if (student[Blocked] == "1")
-        return Answer::status("false2");
-
-    const QByteArray token = randomToken(40).toLatin1();
-    call.database.run("INSERT INTO sign_ins (token_digest, student_id) VALUES (?, ?)",
-                      {tokenDigest(token), student[Id]});
-    Answer answer = Answer::status(student[Id] + ',' + student[Yeargroup]);
-    answer.cookie = SignInCookie + '=' + token;
-    return answer;
+    using namespace std::chrono_literals;
+    return {Attempts({.free = 5, .firstPause = 1s, .longestPause = 1h, .forgetOne = 1h, .atOnce = 1}),
+            Attempts({.free = 100, .firstPause = 1s, .longestPause = 1h, .forgetOne = 36s, .atOnce = 16})};
 }
 
-Answer createAccount(Call &call)
+/// The hashing is done on another thread, so that a flood of sign-ins holds nobody else up.
+Answer signIn(Call &call, SignInTry::Rules &rules)
+{
+    enum { Id, Yeargroup, Blocked, PasswordHash, FreshHash };
+    const auto attempt =
+        SignInTry::begin(rules, call.text("logincentreid") + '\n' + call.text("loginuserid"), call.address());
+    if (!attempt)
+        throw Refusal{TooManyTries};
+    const std::optional<Row> found =
+        call.database.row("SELECT id, yeargroup, blocked, password_hash, fresh_password_hash FROM students "
+                          "WHERE centre = ? AND name = ?",
+                          {call.text("logincentreid"), call.text("loginuserid")});
+    if (!found) {
+        Answer refusal = Answer::refused();
+        refusal.delay = attempt->fail();
+        return refusal;
+    }
+
+    enum Match { Neither, Current, Fresh };
+    const auto match = std::make_shared<Match>(Neither);
+    return Answer::after(
+        [match, password = call.text("loginpassword"), student = *found] {
+            if (passwordMatches(password, student[PasswordHash]))
+                *match = Current;
+            else if (passwordMatches(password, student[FreshHash]))
+                *match = Fresh;
+        },
+        [match, attempt, student = *found](Call &call) {
+            if (*match == Neither) {
+                Answer refusal = Answer::refused();
+                refusal.delay = attempt->fail();
+                return refusal;
+            }
+            attempt->succeeded();
+            // The mailed password takes the old one's place, and whoever had signed in with that is signed
+            // out.
+            if (*match == Fresh &&
+                call.database.run("UPDATE students SET password_hash = fresh_password_hash, "
+                                  "fresh_password_hash = '' WHERE id = ? AND fresh_password_hash = ?",
+                                  {student[Id], student[FreshHash]}) == 1) {
+                call.database.run("DELETE FROM sign_ins WHERE student_id = ?", {student[Id]});
+            }
+            if (student[Blocked] == "1")
+                return Answer::status("false2");
+
+            const QByteArray token = randomToken(40).toLatin1();
+            const qint64 now = QDateTime::currentSecsSinceEpoch();
+            call.database.run("INSERT INTO sign_ins (token_digest, student_id, used_at) VALUES (?, ?, ?)",
+                              {tokenDigest(token), student[Id], now});
+            Answer answer = Answer::status(student[Id] + ',' + student[Yeargroup]);
+            answer.cookie = SignInCookie + '=' + token;
+            return answer;
+        });
+}
+
+/// Hashes a password off the serving thread, then goes on as `then`, which is given the hash. An address may
+/// have only a few hashes made for it at once.
+Answer withHashOf(const QString &password, Call &call, SignInTry::Rules &rules,
+                  std::function<Answer(Call &, const QString &hash)> then)
+{
+    if (!rules.addresses.begin(call.address()))
+        throw Refusal{TooManyTries};
+    const std::shared_ptr<void> held(
+        nullptr, [&rules, address = call.address()](void *) { rules.addresses.end(address, false); });
+    const auto hash = std::make_shared<QString>();
+    return Answer::after([hash, password] { *hash = hashPassword(password); },
+                         [hash, held, then = std::move(then)](Call &call) { return then(call, *hash); });
+}
+
+Row newAccount(Call &call)
 {
     const Row account{call.code("newcentreid"), call.code("newuserid"),
                       call.matching("newemail", R"([^@\s]{1,64}@[^@\s]{1,180})")};
-    const QString password = call.code("newpassword");
     require(!call.database.row("SELECT 1 FROM blocked_addresses WHERE email = ?", {account[2]}));
     require(!call.database.row("SELECT 1 FROM students WHERE (centre = ? AND name = ?) OR email = ?",
                                {account[0], account[1], account[2]}));
+    return account;
+}
 
-    const int id =
-        call.database.insert("INSERT INTO students (centre, name, email, password_hash) VALUES (?, ?, ?, ?)",
-                             {account[0], account[1], account[2], hashPassword(password)});
-    call.database.run("INSERT INTO subjects (student_id, name) VALUES (?, 'TUTOR')", {id});
-    mailPassword(call, account, password);
-    return Answer::status(id);
+/// Checked before the hashing, and again after it, when another account may have been made meanwhile.
+Answer createAccount(Call &call, SignInTry::Rules &rules)
+{
+    newAccount(call);
+    const QString password = call.code("newpassword");
+    return withHashOf(password, call, rules, [password](Call &call, const QString &hash) {
+        const Row account = newAccount(call);
+        const int id = call.database.insert(
+            "INSERT INTO students (centre, name, email, password_hash) VALUES (?, ?, ?, ?)",
+            {account[0], account[1], account[2], hash});
+        call.database.run("INSERT INTO subjects (student_id, name) VALUES (?, 'TUTOR')", {id});
+        mailPassword(call, account, password);
+        return Answer::status(id);
+    });
 }
 
 /// Anyone can ask for a reminder, so the old password goes on working until the fresh one is used.
-Answer remindOfPassword(Call &call)
+Answer remindOfPassword(Call &call, SignInTry::Rules &rules)
 {
-    const Row account = required(call.database.row("SELECT centre, name, email FROM students WHERE email = ?",
-                                                   {call.text("newemail")}));
+    required(call.database.row("SELECT 1 FROM students WHERE email = ?", {call.text("newemail")}));
     const QString password = randomToken(8);
-    call.database.run("UPDATE students SET fresh_password_hash = ? WHERE email = ?",
-                      {hashPassword(password), account[2]});
-    mailPassword(call, account, password);
-    return Answer::accepted();
+    return withHashOf(password, call, rules, [password](Call &call, const QString &hash) {
+        const Row account = required(call.database.row(
+            "SELECT centre, name, email FROM students WHERE email = ?", {call.text("newemail")}));
+        call.database.run("UPDATE students SET fresh_password_hash = ? WHERE email = ?", {hash, account[2]});
+        mailPassword(call, account, password);
+        return Answer::accepted();
+    });
 }
 
 /// Homework still to do and dates still to come, the earliest first.
@@ -106,10 +173,12 @@ Answer reminders(Call &call)
 
 void addSignInEndpoints(Endpoints &endpoints)
 {
+    const auto rules = std::make_shared<SignInTry::Rules>(signInRules());
+    endpoints.open += {"/loginspeedy.php", "/newaccount3.php", "/resendemail.php"};
     endpoints.posts.insert({
-        {"/loginspeedy.php", signIn},
-        {"/newaccount3.php", createAccount},
-        {"/resendemail.php", remindOfPassword},
+        {"/loginspeedy.php", [rules](Call &call) { return signIn(call, *rules); }},
+        {"/newaccount3.php", [rules](Call &call) { return createAccount(call, *rules); }},
+        {"/resendemail.php", [rules](Call &call) { return remindOfPassword(call, *rules); }},
         {"/reminders.php", reminders},
     });
 }

@@ -19,7 +19,8 @@ struct Attempt
 Attempt attemptOf(Call &call)
 {
     const Student student = call.signedIn();
-    require(call.text("userid") == student.name);
+    if (call.text("userid") != student.name)
+        throw Refusal{Forbidden};
     const int test = call.number("testnumber");
     required(call.database.row("SELECT 1 FROM skills_tests WHERE id = ? AND class_id = ?",
                                {test, required(findClassId(call, student))}));

@@ -58,6 +58,7 @@ Answer addSubject(Call &call)
     require(call.database.run("INSERT OR IGNORE INTO enrolments (subject_id, yeargroup, class) "
                               "SELECT id, ?, ? FROM subjects WHERE student_id = ? AND name = ?",
                               {call.number("yearselected", 1), call.code("addclass"), student, name}) == 1);
+    call.requireRoom("subjects", "student_id", student);
     return Answer::accepted();
 }
 
@@ -97,22 +98,38 @@ Answer deleteSubject(Call &call)
     return Answer::accepted();
 }
 
+/// A new password is hashed on another thread, and ends the student's other sign-ins.
 Answer saveProfile(Call &call)
 {
     const int student = call.student("idvalue").id;
-    require(
-        call.database.run("UPDATE OR IGNORE students SET centre = ?, name = ?, yeargroup = ? WHERE id = ?",
-                          {call.code("updatecentreid"), call.code("userid"), yeargroupIn(call, "updateyear"),
-                           student}) == 1);
-
+    const auto profile = [](Call &call) {
+        return QVariantList{call.code("updatecentreid"), call.code("userid"),
+                            yeargroupIn(call, "updateyear")};
+    };
+    profile(call);
     const QString password = call.code("updatepassword");
-    const Row stored =
-        required(call.database.row("SELECT password_hash FROM students WHERE id = ?", {student}));
-    if (!passwordMatches(password, stored[0])) {
-        call.database.run("UPDATE students SET password_hash = ?, fresh_password_hash = '' WHERE id = ?",
-                          {hashPassword(password), student});
-    }
-    return Answer::accepted();
+    const QString stored =
+        required(call.database.row("SELECT password_hash FROM students WHERE id = ?", {student}))[0];
+
+    const auto changedHash = std::make_shared<QString>();
+    return Answer::after(
+        [changedHash, password, stored] {
+            if (!passwordMatches(password, stored))
+                *changedHash = hashPassword(password);
+        },
+        [changedHash, profile](Call &call) {
+            const int student = call.student("idvalue").id;
+            require(call.database.run("UPDATE OR IGNORE students SET centre = ?, name = ?, yeargroup = ? "
+                                      "WHERE id = ?",
+                                      profile(call) << student) == 1);
+            if (!changedHash->isEmpty()) {
+                call.database.run(
+                    "UPDATE students SET password_hash = ?, fresh_password_hash = '' WHERE id = ?",
+                    {*changedHash, student});
+                call.endOtherSignIns(student);
+            }
+            return Answer::accepted();
+        });
 }
 
 } // namespace

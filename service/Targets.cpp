@@ -34,6 +34,7 @@ Answer addTarget(Call &call)
 {
     call.database.run("INSERT INTO targets (subject_id, text) VALUES (?, ?)",
                       {call.subjectId(), call.nonEmpty("targetnumber")});
+    call.requireRoom("targets", "subject_id", call.subjectId());
     return Answer::accepted();
 }
 

@@ -77,6 +77,7 @@ Answer addTriumph(Call &call)
 {
     call.database.run("INSERT INTO triumphs (student_id, text) VALUES (?, ?)",
                       {call.student().id, call.nonEmpty("targetnumber")});
+    call.requireRoom("triumphs", "student_id", call.student().id);
     return Answer::accepted();
 }
 

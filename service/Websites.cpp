@@ -43,6 +43,7 @@ Answer addWebsite(Call &call)
     call.database.run("INSERT INTO websites (subject_id, yeargroup, title, address) VALUES (?, ?, ?, ?)",
                       {call.subjectId(), ownYeargroup(call), call.matching("websitetitle", "[^,]+"),
                        call.matching("websiteaddress", "[^,]*")});
+    call.requireRoom("websites", "subject_id", call.subjectId());
     return Answer::accepted();
 }
 

@@ -9,7 +9,8 @@
 
 #include <csignal>
 
-LocalService::LocalService()
+LocalService::LocalService(QStringList options)
+    : m_options(std::move(options))
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A test that aborts, as a sanitizer makes it, takes the service with it: one left behind would hold the
@@ -35,9 +36,10 @@ void LocalService::start()
 {
     // Shorter than a "not yet" is held back, so a race starts the second time that it is asked for.
     const QString raceWait = "200";
-    m_process.start(
-        QCoreApplication::applicationDirPath() + "/planner-service",
-        {"--data", folder(), "--port", QString::number(m_address.port(0)), "--race-wait", raceWait});
+    m_process.start(QCoreApplication::applicationDirPath() + "/planner-service",
+                    QStringList{"--data", folder(), "--port", QString::number(m_address.port(0)),
+                                "--race-wait", raceWait} +
+                        m_options);
     if (!m_process.waitForReadyRead(60'000))
         throw std::runtime_error("planner-service did not start");
     m_address = QUrl(m_process.readLine().trimmed());

@@ -16,7 +16,8 @@ public:
     /// The password of every sample student.
     static inline const QString SamplePassword = "2468";
 
-    LocalService();
+    /// With `options` added to the service's command line.
+    explicit LocalService(QStringList options = {});
     ~LocalService();
 
     /// Kills the service, runs the steps while it is down, then starts it again on the same data and port.
@@ -24,6 +25,7 @@ public:
 
     QString folder() const { return m_folder.path(); }
     ServerBase base() const;
+    quint16 port() const { return quint16(m_address.port()); }
     QList<QSslCertificate> certificates() const;
     /// The password in the latest mail.
     QString mailedPassword() const;
@@ -32,6 +34,7 @@ private:
     void start();
     void kill();
 
+    QStringList m_options;
     QTemporaryDir m_folder;
     QProcess m_process;
     QUrl m_address;

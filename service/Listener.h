@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Gate.h"
+
+#include <QSslConfiguration>
+#include <QTcpServer>
+
+#include <chrono>
+
+class QSslSocket;
+
+namespace school {
+
+/// Takes TLS connections and hands each on, behind its Gate, once its handshake is done. A handshake that is
+/// abandoned, stalls or dawdles is dropped after `handshakeTime`, and the oldest one is dropped when too many
+/// are under way, so that however many of them there are, the listener goes on taking new connections.
+class Listener : public QTcpServer
+{
+public:
+    Listener(const QSslConfiguration &tls, std::chrono::milliseconds handshakeTime, Admission admission,
+             QObject *parent = nullptr);
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    void drop(QSslSocket *socket);
+    void handOver(QSslSocket *socket);
+
+    QSslConfiguration m_tls;
+    std::chrono::milliseconds m_handshakeTime;
+    Admission m_admission;
+    /// The oldest first.
+    QList<QSslSocket *> m_handshaking;
+};
+
+} // namespace school
