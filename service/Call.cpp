@@ -28,13 +28,14 @@ QString formDecoded(QByteArray bytes)
 } // namespace
 
 Call::Call(Database &database, const Outbox &outbox, QUrl url, QByteArray body, QByteArray token,
-           QString address)
+           QString address, std::optional<Student> signedIn)
     : database(database)
     , outbox(outbox)
     , m_url(std::move(url))
     , m_body(std::move(body))
     , m_token(std::move(token))
     , m_address(std::move(address))
+    , m_signedIn(std::move(signedIn))
 {
     for (const QByteArray &pair : m_body.split('&')) {
         if (const qsizetype equals = pair.indexOf('='); equals > 0)
@@ -92,9 +93,11 @@ std::optional<Student> studentSignedIn(Database &database, const QByteArray &tok
 
 Student Call::signedIn() const
 {
-    if (auto student = studentSignedIn(database, m_token))
-        return *std::move(student);
-    throw Refusal{Forbidden};
+    if (!m_signedIn)
+        m_signedIn = studentSignedIn(database, m_token);
+    if (!m_signedIn)
+        throw Refusal{Forbidden};
+    return *m_signedIn;
 }
 
 void Call::requireRoom(const QString &table, const QString &column, int owner) const

@@ -44,8 +44,9 @@ struct Student
 class Call
 {
 public:
+    /// `signedIn` is the student of the token, if that is known already.
     Call(Database &database, const Outbox &outbox, QUrl url, QByteArray body, QByteArray token,
-         QString address = {});
+         QString address = {}, std::optional<Student> signedIn = {});
 
     QString text(const QString &field) const;
     QString nonEmpty(const QString &field) const;
@@ -62,6 +63,8 @@ public:
 
     /// The student whose cookie came with the request. Without one the request is forbidden.
     Student signedIn() const;
+    /// Looks at the sign-in again when next asked, as after a pause in which it may have ended.
+    void forgetSignIn() { m_signedIn.reset(); }
     /// The same, and the field must hold that student's number.
     Student student(const QString &field = "userid") const;
     /// The id of that student's subject, or tutor group, whose name is in the field "subject".
@@ -80,6 +83,7 @@ private:
     QByteArray m_body;
     QByteArray m_token;
     QString m_address;
+    mutable std::optional<Student> m_signedIn;
     QHash<QString, QString> m_fields;
 };
 

@@ -86,7 +86,11 @@ int Server::admit(const RequestHead &head)
         return head.bodySize > LargestOpenBody ? TooLarge : 0;
     if (head.bodySize > (isPost ? LargestBody : 0))
         return TooLarge;
-    return studentSignedIn(m_database, head.token) ? 0 : Forbidden;
+    const std::optional<Student> student = studentSignedIn(m_database, head.token);
+    if (!student)
+        return Forbidden;
+    m_admitted.emplace(head.token, *student);
+    return 0;
 }
 
 void Server::serve(const QHttpServerRequest &request, QHttpServerResponder &&responder)
@@ -95,9 +99,13 @@ void Server::serve(const QHttpServerRequest &request, QHttpServerResponder &&res
     if (!endpoint)
         return respond(std::move(responder), Answer::httpError(NotFound));
 
-    const auto call =
-        std::make_shared<Call>(m_database, m_outbox, request.url(), request.body(),
-                               signInTokenIn(request.value("Cookie")), request.remoteAddress().toString());
+    const QByteArray token = signInTokenIn(request.value("Cookie"));
+    std::optional<Student> admitted;
+    if (m_admitted && m_admitted->first == token)
+        admitted = m_admitted->second;
+    m_admitted.reset();
+    const auto call = std::make_shared<Call>(m_database, m_outbox, request.url(), request.body(), token,
+                                             request.remoteAddress().toString(), admitted);
     const Answer answer = run(endpoint, *call);
     if (!answer.work)
         return respond(std::move(responder), answer);
@@ -107,6 +115,9 @@ void Server::serve(const QHttpServerRequest &request, QHttpServerResponder &&res
     auto *watcher = new QFutureWatcher<void>(kept->socket());
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher, kept, call, answer] {
         watcher->deleteLater();
+        // Others have been served meanwhile, and may have ended the sign-in.
+        m_admitted.reset();
+        call->forgetSignIn();
         respond(std::move(*kept), run(answer.then, *call));
     });
     watcher->setFuture(QtConcurrent::run(&m_slowWork, answer.work));

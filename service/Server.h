@@ -31,6 +31,9 @@ private:
     Database m_database;
     Outbox m_outbox;
     Endpoints m_endpoints;
+    /// The student whom the gate let in last, with the token, which the request's own turn needs not look up
+    /// again. Any other request's turn comes between the two only by way of the gate, which replaces it.
+    std::optional<std::pair<QByteArray, Student>> m_admitted;
     QSslConfiguration m_tls;
     std::chrono::milliseconds m_handshakeTime;
     /// For the hashing of passwords.
