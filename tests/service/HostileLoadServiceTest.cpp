@@ -113,8 +113,8 @@ public:
         : m_service(service)
     {}
 
-    /// Returns whether every sign-in and request was answered, each round of them within a few seconds, however
-    /// busy the machine.
+    /// Returns whether every sign-in and request was answered, each round of them within a few seconds,
+    /// however busy the machine.
     bool servedFor(std::chrono::milliseconds time)
     {
         QElapsedTimer spent;
