@@ -3,6 +3,8 @@ import Planner.Toolkit
 
 // The bare art of a TextField: its text and cursor, with no frame.
 TextInput {
+    id: root
+
     required property TextField control
 
     objectName: control.objectName
@@ -23,6 +25,8 @@ TextInput {
     inputMethodHints: Qt.ImhNoPredictiveText
 
     onTextEdited: cursorPosition = control.edit(text, cursorPosition)
+
+    FingerCursor { field: root }
 
     Accessible.role: Accessible.EditableText
 }

@@ -101,6 +101,22 @@ TEST_F(ForumTest, APostOpensInFullAndRecoveryReturnsToPageOneOfTheSameForum)
     EXPECT_FALSE(app.isDimmed());
 }
 
+TEST_F(ForumTest, ALongPostScrollsUnderAFingerAsUnderTheMouse)
+{
+    app.tap("importantdate3.openforum");
+    for (const auto pointer : {AppDriver::Pointer::Finger, AppDriver::Pointer::Mouse}) {
+        SCOPED_TRACE(int(pointer));
+        app.usePointer(pointer);
+        app.tap("student2.highlightstudent");
+        const QRectF answer = app.bounds("forumviewer.importantanswer");
+        app.swipe(answer.topLeft() + QPointF(100, 300), answer.topLeft() + QPointF(100, 100));
+        app.settle();
+        EXPECT_LT(app.bounds("forumviewer.importantanswer").top(), answer.top() - 150);
+        app.tap("forumviewer.submitdate");
+        EXPECT_FALSE(app.isDimmed());
+    }
+}
+
 TEST_F(ForumTest, ANewPostIsEncodedAndAnEmptyOneOnlyReloads)
 {
     app.tap("importantdate3.openforum");

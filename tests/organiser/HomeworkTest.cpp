@@ -204,6 +204,38 @@ TEST_F(HomeworkTest, ATaskLongerThanItsBoxScrollsThere)
     app.savePicture("homework-view-long-end");
 }
 
+TEST_F(HomeworkTest, AFingerPutsTheCursorWhereItTapsAndScrollsALongTaskWithoutSelecting)
+{
+    openWith("6");
+    app.usePointer(AppDriver::Pointer::Finger);
+    app.tap("homework1.targetenlarge");
+
+    // Each tap puts the cursor at the letter tapped, however quickly it follows the last, and in a long text
+    // as in a short one.
+    for (const auto &[path, letters] : {std::pair{"homeworkview.homeworksubject", QList{3, 9}},
+                                        {"homeworkview.homeworktask", QList{6, 11, 8}}}) {
+        QQuickItem *field = app.find(path);
+        ASSERT_TRUE(field);
+        const QPointF origin = app.bounds(path).topLeft() + QPointF(field->property("leftPadding").toReal(),
+                                                                    field->property("topPadding").toReal());
+        for (const int letter : letters) {
+            QRectF at;
+            QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, at),
+                                      Q_ARG(int, letter));
+            app.drag({origin + at.center()});
+            EXPECT_TRUE(field->hasActiveFocus()) << path;
+            EXPECT_EQ(field->property("cursorPosition").toInt(), letter) << path;
+        }
+    }
+
+    const QString task = "homeworkview.homeworktask";
+    const QRectF shown = app.bounds(task);
+    app.swipe(shown.topLeft() + QPointF(150, 110), shown.topLeft() + QPointF(150, 10));
+    app.settle();
+    EXPECT_LT(app.bounds(task).top(), shown.top() - 50);
+    EXPECT_EQ(app.find(task)->property("selectedText").toString(), "");
+}
+
 TEST_F(HomeworkTest, RecoveryStartsOnPageOneWhateverWasUnderWay)
 {
     openWith("10");

@@ -304,4 +304,24 @@ TEST_F(SignInTest, RemindersTooLongForTheCardScrollAndLeaveOKInReach)
     EXPECT_EQ(app.frame(), Frame::SubjectList);
 }
 
+TEST_F(SignInTest, RemindersScrollUnderAFingerAsUnderTheMouse)
+{
+    QStringList reply;
+    for (int row = 1; row <= 8; ++row)
+        reply << QString("%1/01").arg(row) << QString("Long text ").repeated(30);
+    for (const auto pointer : {AppDriver::Pointer::Finger, AppDriver::Pointer::Mouse}) {
+        SCOPED_TRACE(int(pointer));
+        app.usePointer(pointer);
+        arriveAt(Frame::SignIn);
+        fillIn();
+        signIn(listReply(reply));
+        const QRectF first = app.bounds("reminder1");
+        app.swipe(first.center() + QPointF(0, 250), first.center() + QPointF(0, 50));
+        app.settle();
+        EXPECT_LT(app.bounds("reminder1").top(), first.top() - 150);
+        app.tap("submitwebsite");
+        EXPECT_EQ(app.frame(), Frame::SubjectList);
+    }
+}
+
 } // namespace

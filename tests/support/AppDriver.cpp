@@ -259,6 +259,16 @@ void AppDriver::drag(const QList<QPointF> &points)
     release(points.last());
 }
 
+void AppDriver::swipe(QPointF from, QPointF to)
+{
+    constexpr qreal Step = 10;
+    const int steps = std::max(1, int(std::ceil(QLineF(from, to).length() / Step)));
+    QList<QPointF> points;
+    for (int step = 0; step <= steps; ++step)
+        points.append(from + (to - from) * step / steps);
+    drag(points);
+}
+
 bool AppDriver::shows(const QString &path)
 {
     return find(path) != nullptr;

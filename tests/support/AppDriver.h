@@ -60,6 +60,8 @@ public:
     void moveTo(QPointF point, int finger = 0);
     void release(QPointF point, int finger = 0);
     void drag(const QList<QPointF> &points);
+    /// A drag in a straight line, reported every few units on the way as a finger or a mouse reports it.
+    void swipe(QPointF from, QPointF to);
 
     bool shows(const QString &path);
     /// Whether the control is in view and a press on its middle would reach it.
