@@ -1,9 +1,28 @@
 #include "ProfileEditor.h"
 
+namespace {
+
+/// Grades are kept by year group, and only these have a year button to show them under. Empty is none yet.
+bool isYearGroup(const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    for (int year = GradeCache::FirstYear; year < GradeCache::FirstYear + GradeCache::Years; ++year) {
+        if (text == QString::number(year))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 ProfileEditor::ProfileEditor(Presenter *parent, const QString &name, SubjectList &list)
     : Presenter(parent, name)
     , m_list(list)
-{}
+{
+    editprofile.yearrefused.hide();
+    connect(&editprofile.yeargroup, &Label::textChanged, &editprofile.yearrefused, &Element::hide);
+}
 
 void ProfileEditor::edityourprofilebuttonpress()
 {
@@ -12,6 +31,7 @@ void ProfileEditor::edityourprofilebuttonpress()
     editprofile.userid.setText(user().editableloginusername);
     editprofile.updatepassword.setText(user().editableloginpassword);
     editprofile.yeargroup.setText(user().yeargroup);
+    editprofile.yearrefused.hide();
     m_startingValues = user();
     slideIn(editprofile, Side::Right);
     editprofile.saveprofile.arm([this] { saveprofilebuttonpress(); });
@@ -28,9 +48,14 @@ SignedInUser ProfileEditor::typedProfile() const
 
 void ProfileEditor::saveprofilebuttonpress()
 {
+    const SignedInUser typed = typedProfile();
+    // A year group left as it was is the service's own; a new one must be a year that has grades.
+    if (typed.yeargroup != m_startingValues.yeargroup && !isYearGroup(typed.yeargroup)) {
+        editprofile.yearrefused.show();
+        return;
+    }
     editprofile.saveprofile.disarm();
     slideOut(editprofile, Side::Left);
-    const SignedInUser typed = typedProfile();
     if (typed == m_startingValues) {
         m_list.comeBackFromForm();
         m_list.fadeEntriesIn();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GradeCache.h"
 #include "SubjectList.h"
 #include "toolkit/TextField.h"
 
@@ -16,6 +17,7 @@ public:
     CONTROL(TextField, userid, "A-Z") // The user name.
     CONTROL(TextField, updatepassword, "0-9A-Z")
     CONTROL(TextField, yeargroup, "0-9")
+    CONTROL(Element, yearrefused) // Says which year groups there are.
     CONTROL(Button, saveprofile)
 };
 

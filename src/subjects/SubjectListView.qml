@@ -42,6 +42,23 @@ ScreenArt {
             caption: qsTr("Year group (7 to 13)")
             inputMethodHints: Qt.ImhDigitsOnly
         }
+        Row {
+            objectName: root.profile.yearrefused.objectName
+            visible: root.profile.yearrefused.visible
+            width: parent.width
+            spacing: 6
+
+            Icon {
+                name: "error"
+                size: 20
+                color: Theme.bad
+            }
+            Caption {
+                width: parent.width - 26
+                color: Theme.bad
+                text: qsTr("Your year group must be from 7 to 13.")
+            }
+        }
     }
 
     FormPage {

@@ -59,6 +59,28 @@ TEST_F(SubjectFormsTest, AProfileChangeHoldsOnlyOnceItIsAccepted)
     expectListUsable();
 }
 
+TEST_F(SubjectFormsTest, AYearGroupThatHasNoGradesIsRefusedWhereItIsTyped)
+{
+    app.tap("edityourprofile");
+    for (const QString year : {"6", "14", "0", "07", "130"}) {
+        SCOPED_TRACE(year.toStdString());
+        app.type("editprofile.yeargroup", year);
+        EXPECT_FALSE(app.shows("yearrefused"));
+        app.tap("saveprofile");
+        ASSERT_TRUE(app.shows("yearrefused"));
+        EXPECT_TRUE(app.canTap("editprofile.yeargroup")) << "The profile stays open to be put right";
+        EXPECT_EQ(service.count("/checkprofile4.php"), 0);
+    }
+    app.savePicture("profile-year-refused");
+    app.type("editprofile.yeargroup", "13");
+    EXPECT_FALSE(app.shows("yearrefused"));
+    service.expect("/checkprofile4.php", accepted());
+    app.tap("saveprofile");
+    EXPECT_EQ(service.last("/checkprofile4.php").at("updateyear"), "13");
+    EXPECT_EQ(state().user.yeargroup, "13");
+    expectListUsable();
+}
+
 TEST_F(SubjectFormsTest, WithoutAYearGroupThereIsOnlyTheProfile)
 {
     service.allow("/checkprofile4.php", accepted());
