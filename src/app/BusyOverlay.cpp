@@ -6,6 +6,7 @@ BusyOverlay::BusyOverlay(QObject *parent, const QString &name, Tweener &tweener)
 {
     setObjectName(name);
     loadingbar.setTakesTaps(false);
+    recoveryhint.setTakesTaps(false);
     reset();
 }
 
@@ -48,29 +49,34 @@ Tween &BusyOverlay::undim()
 
 Tween &BusyOverlay::spin()
 {
+    awaitHint();
     loadingbar.show();
     return m_tweener.fade(loadingbar, 1);
 }
 
 Tween &BusyOverlay::stopSpinning()
 {
+    dropHint();
     return m_tweener.fade(loadingbar, 0);
 }
 
 void BusyOverlay::stopSpinningAtOnce()
 {
+    dropHint();
     m_tweener.stop(loadingbar);
     loadingbar.setAlpha(0);
 }
 
 void BusyOverlay::clearAtOnce()
 {
+    dropHint();
     fadedbackground.setTakesTaps(false);
     setAlpha(0);
 }
 
 void BusyOverlay::raiseAtOnce()
 {
+    awaitHint();
     fadedbackground.show();
     fadedbackground.setTakesTaps(true);
     loadingbar.show();
@@ -82,6 +88,23 @@ void BusyOverlay::reset()
     clearAtOnce();
     fadedbackground.hide();
     loadingbar.hide();
+}
+
+void BusyOverlay::awaitHint()
+{
+    // On a slow network the spinner alone looks like an app that has stopped, and the way out is not
+    // obvious. The wait starts again with each new spin, as something new is then awaited.
+    dropHint();
+    m_tweener.wait(recoveryhint, HintDelay).then([this] {
+        recoveryhint.show();
+        m_tweener.fade(recoveryhint, 1).from(0);
+    });
+}
+
+void BusyOverlay::dropHint()
+{
+    m_tweener.stop(recoveryhint);
+    recoveryhint.hide();
 }
 
 void BusyOverlay::setAlpha(qreal alpha)

@@ -4,7 +4,8 @@
 #include "toolkit/Tweener.h"
 
 /// The dimming layer and the spinner, which lie between a screen and its pop-ups. While the dimming layer
-/// takes taps, nothing on the screen can be reached.
+/// takes taps, nothing on the screen can be reached. A spinner that has turned for a while without being
+/// stopped is joined by a hint that the recovery button starts the screen again.
 class BusyOverlay : public QObject
 {
     Q_OBJECT
@@ -37,9 +38,15 @@ public:
 
     CONTROL(Element, fadedbackground)
     CONTROL(Element, loadingbar)
+    CONTROL(Element, recoveryhint)
+
+    /// How long the spinner turns before the hint comes.
+    static constexpr std::chrono::milliseconds HintDelay = 8s;
 
 private:
     void setAlpha(qreal alpha);
+    void awaitHint();
+    void dropHint();
 
     Tweener &m_tweener;
 };

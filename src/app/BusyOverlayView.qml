@@ -72,4 +72,36 @@ Item {
             }
         }
     }
+
+    Rectangle {
+        objectName: root.overlay.recoveryhint.objectName
+        anchors.top: spinner.bottom
+        anchors.topMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(360, parent.width - 2 * Theme.margin)
+        height: hintRow.height + 32
+        radius: Theme.cardRadius
+        color: Theme.surface
+        opacity: root.overlay.recoveryhint.alpha
+        visible: root.overlay.recoveryhint.visible && spinner.visible
+
+        Row {
+            id: hintRow
+            anchors.centerIn: parent
+            width: parent.width - 36
+            spacing: 12
+
+            Icon {
+                name: "refresh"
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            PlainText {
+                width: parent.width - 40
+                wrapMode: Text.Wrap
+                color: Theme.ink
+                font.pixelSize: Theme.captionSize
+                text: qsTr("Taking a while? Tap the reload button at the top right to start this screen again.")
+            }
+        }
+    }
 }
