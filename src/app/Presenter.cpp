@@ -56,7 +56,18 @@ Request Presenter::send(const HttpRequest &request)
 
 void Presenter::reportFailure(ErrorPanel which, const Handler &recovery, Side from)
 {
+    report(which, false, recovery, from);
+}
+
+void Presenter::reportRefusal(ErrorPanel which, const Handler &recovery, Side from)
+{
+    report(which, true, recovery, from);
+}
+
+void Presenter::report(ErrorPanel which, bool refused, const Handler &recovery, Side from)
+{
     ConnectionErrorPanel &panel = m_stage.errorconnectionmessage[int(which)];
+    panel.setRefused(refused);
     slideIn(panel, from);
     panel.okbutton.arm([this, &panel, recovery] {
         panel.okbutton.disarm();

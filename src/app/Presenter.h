@@ -52,6 +52,9 @@ protected:
     /// Slides an error panel in. Its OK slides it out and runs `recovery`, once; a later failure replaces it.
     /// The panel belongs to the visit: if that ends first, the stage puts it away and its OK does nothing.
     void reportFailure(ErrorPanel which, const Handler &recovery, Side from = Side::Right);
+    /// The same for an answer that the service turned down, which is worded apart: trying again at once
+    /// would most likely be turned down too.
+    void reportRefusal(ErrorPanel which, const Handler &recovery, Side from = Side::Right);
     /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a network failure.
     void saveBehindOverlay(const QByteArray &endpoint, const Form &form,
                            ErrorPanel which = ErrorPanel::General);
@@ -79,5 +82,7 @@ protected:
     void offerNextPage(ButtonPanel &arrow, bool hasNextPage, Handler onTap);
 
 private:
+    void report(ErrorPanel which, bool refused, const Handler &recovery, Side from);
+
     AppStage &m_stage;
 };

@@ -126,6 +126,21 @@ void ForumPostsScreen::forumaddsubmitbuttonpress()
     if (forumadd.importantanswer.isEmpty())
         return forumclassloadlist();
 
+    // A post that did not get in is given back as it was typed, to be sent again.
+    const Handler giveBack = [this] { offerPostAgain(); };
     post("/forumnew2.php", aboutForum({{"answer", FieldTextCodec::encode(forumadd.importantanswer.text())}}))
-        .onAccepted([this] { forumclassloadlist(); });
+        .onFailure([this, giveBack] { reportFailure(ErrorPanel::General, giveBack); })
+        .onReply([this, giveBack](const ReplyList &reply) {
+            if (!reply.isAccepted())
+                return reportRefusal(ErrorPanel::General, giveBack);
+            forumclassloadlist();
+        });
+}
+
+void ForumPostsScreen::offerPostAgain()
+{
+    overlay().stopSpinning();
+    slideIn(resultsregister, Side::Left);
+    slideIn(forumadd, Side::Left);
+    forumadd.submitdate.arm([this] { forumaddsubmitbuttonpress(); });
 }

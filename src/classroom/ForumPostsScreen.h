@@ -30,6 +30,7 @@ private:
     void gotohighlightedsubjectprofileforum(const ForumPostRow &row);
     void forumaddbuttonpress();
     void forumaddsubmitbuttonpress();
+    void offerPostAgain();
 
     CONTROL(ForumPostList, resultsregister, Place::Parked)
     CONTROL(Panel, hideheader) // The screen's title.

@@ -8,6 +8,7 @@ LessonPads::LessonPads(Presenter *parent, const QString &name, Panel &menu)
     , m_menu(menu)
 {
     pleasewaitfeedback.setTakesTaps(false);
+    sendingfeedback.setTakesTaps(false);
 }
 
 void LessonPads::reset()
@@ -15,6 +16,7 @@ void LessonPads::reset()
     for (const Popup *popup : findChildren<Popup *>())
         tweener().stop(*popup);
     pleasewaitfeedback.setAlpha(0);
+    sendingfeedback.setAlpha(0);
 }
 
 void LessonPads::abcdpadbuttonpress()
@@ -64,28 +66,51 @@ void LessonPads::offer(LessonPad &pad, const QByteArray &endpoint)
 
 void LessonPads::send(LessonPad &pad, const QByteArray &endpoint, const QString &choice)
 {
-    // The student is told only once the pad has gone and the answer is stored, whichever comes last.
-    const auto stepDone = [this, stepsLeft = std::make_shared<int>(2)] {
-        if (--*stepsLeft == 0)
-            showSentMessage();
+    // The student is told how it went once the pad has gone; if the answer is still on its way then, that
+    // is shown until it has been answered.
+    struct Progress
+    {
+        bool padGone = false;
+        Handler outcome;
     };
-    const auto failed = [this, &pad, endpoint] {
-        reportFailure(ErrorPanel::General, [this, &pad, endpoint] { offer(pad, endpoint); });
+    const auto progress = std::make_shared<Progress>();
+    const auto tell = [this, progress] {
+        if (!progress->padGone || !progress->outcome)
+            return;
+        fadeOut(sendingfeedback);
+        progress->outcome();
+    };
+    const auto answered = [progress, tell](Handler outcome) {
+        progress->outcome = std::move(outcome);
+        tell();
     };
 
     pad.disarm();
-    slideOut(pad, Side::Right).then(stepDone);
+    slideOut(pad, Side::Right).then([this, progress, tell] {
+        progress->padGone = true;
+        if (!progress->outcome) {
+            sendingfeedback.setX(Place::Shown);
+            fadeIn(sendingfeedback);
+        }
+        tell();
+    });
     post(endpoint, {{"userid", user().iduser},
                     {"yeargroup", user().yeargroup},
                     {"subject", subjectfocus()},
                     {"choice", choice},
                     {"classname", classfocus()}})
-        .onFailure(failed)
-        .onReply([stepDone, failed](const ReplyList &reply) {
-            if (!reply.isAccepted())
-                return failed();
+        .onFailure([this, &pad, endpoint, answered] {
+            answered([this, &pad, endpoint] {
+                reportFailure(ErrorPanel::General, [this, &pad, endpoint] { offer(pad, endpoint); });
+            });
+        })
+        .onReply([this, answered](const ReplyList &reply) {
+            if (!reply.isAccepted()) {
+                // Sending the same again would be turned down again, so the way on is back to the menu.
+                return answered([this] { reportRefusal(ErrorPanel::General, [this] { giveMenuBack(); }); });
+            }
             qCDebug(plannerLog) << "Written to database";
-            stepDone();
+            answered([this] { showSentMessage(); });
         });
 }
 
@@ -101,5 +126,11 @@ void LessonPads::feedbacksentmessageokbuttonpress()
 {
     feedbacksentmessage.okbutton.disarm();
     fadeOut(feedbacksentmessage).then([this] { feedbacksentmessage.setX(Place::Left); });
+    overlay().undim();
+}
+
+void LessonPads::giveMenuBack()
+{
+    slideIn(m_menu, Side::Left);
     overlay().undim();
 }

@@ -20,6 +20,7 @@ public:
     void writtenpadbuttonpress();
 
     CONTROL(Popup, pleasewaitfeedback)
+    CONTROL(Popup, sendingfeedback) // Shows while an answer is on its way.
     CONTROL(MultipleChoicePad, multiplechoice)
     CONTROL(WrittenPad, writtenfeedback)
     CONTROL(SentMessage, feedbacksentmessage)
@@ -31,6 +32,7 @@ private:
     void send(LessonPad &pad, const QByteArray &endpoint, const QString &choice);
     void showSentMessage();
     void feedbacksentmessageokbuttonpress();
+    void giveMenuBack();
 
     Panel &m_menu;
 };

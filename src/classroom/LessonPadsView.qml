@@ -30,6 +30,18 @@ Item {
     }
 
     PopupCard {
+        control: root.pads.sendingfeedback
+        title: qsTr("Sending…")
+
+        PlainText {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTr("Your answer is on its way to your teacher.")
+            color: Theme.soft
+        }
+    }
+
+    PopupCard {
         control: root.pads.multiplechoice
         title: qsTr("Choose your answer")
 

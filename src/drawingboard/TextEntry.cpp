@@ -30,6 +30,12 @@ void TextEntry::finish()
     m_drawing.add(m_note);
 }
 
+void TextEntry::takeKeyboard()
+{
+    if (isOpen())
+        emit keyboardWanted();
+}
+
 void TextEntry::edit(const QString &edited, int cursor)
 {
     const int excess = int(edited.size()) - TextNote::MaximumLength;

@@ -21,6 +21,8 @@ public:
 
     void open(const TextNote &note);
     void finish();
+    /// Gives an open box the keyboard again, after a tap elsewhere took it, so that typing goes on in it.
+    void takeKeyboard();
     bool isOpen() const { return isVisible(); }
     const TextNote &note() const { return m_note; }
 
@@ -29,6 +31,7 @@ public:
 
 signals:
     void opened();
+    void keyboardWanted();
     /// The art is to remove these characters, for which there was no room.
     void refused(int start, int end);
 

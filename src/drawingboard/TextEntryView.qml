@@ -34,5 +34,6 @@ Item {
     Connections {
         target: root.entry
         function onRefused(start: int, end: int) { editor.remove(start, end) }
+        function onKeyboardWanted() { editor.forceActiveFocus() }
     }
 }

@@ -123,13 +123,14 @@ void MindMapBoard::savepicturepress()
 {
     if (mindmapsavedfilename) {
         veil().then(m_showing.guard([this] { upload(); }));
+        img_mc.textentry.takeKeyboard();
         return;
     }
     veil();
     slideIn(mindmapsavemessage, Side::Right);
     mindmapsavemessage.armAnswers([this] { mindmapsaveyesbuttonpress(); },
                                   [this] {
-                                      overlay().hide();
+                                      giveBoardBack();
                                       slideOut(mindmapsavemessage, Side::Left);
                                   });
 }
@@ -149,6 +150,10 @@ void MindMapBoard::createdfilename(const QString &titletext)
     // it was when it was named, rather than standing for a map without a picture.
     post("/savedpicturea.php", aboutSubject({{"titletext", titletext}, m_hub.yeargroup(), m_hub.classname()}))
         .outlivesVisit()
+        .onFailure([this, shown = m_showing.now(), visit = stage().visits().now()] {
+            if (shown.isCurrent() && visit.isCurrent())
+                notSaved(Trouble::Lost);
+        })
         .onReply([this, named = img_mc.picture(), shown = m_showing.now(),
                   visit = stage().visits().now()](const ReplyList &reply) {
             const std::optional<MapStem> name = MapStem::parse(reply.status());
@@ -161,20 +166,21 @@ void MindMapBoard::createdfilename(const QString &titletext)
 
 void MindMapBoard::onLoginCompletemindmapsaved4b(const std::optional<MapStem> &name)
 {
-    // Without a usable name there is nothing to upload under; the next save asks again.
-    if (!name) {
-        overlay().hide();
-        return;
-    }
+    // Without a usable name there is nothing to upload under. The drawing stays on the board, unnamed, so
+    // the next save asks again; the student must not take the board's calm for a saved map.
+    if (!name)
+        return notSaved(Trouble::Refused);
     mindmapsavedfilename = name;
     upload();
 }
 
 void MindMapBoard::upload()
 {
-    img_mc.setToolsShown(false);
-    img_mc.setDrawingOn(false);
-    send(*mindmapsavedfilename, img_mc.picture(), m_showing.guard([this] { saved(); }));
+    // The picture is painted apart from the board, so the student can go on drawing and typing while it
+    // travels.
+    send(*mindmapsavedfilename, img_mc.picture(), m_showing.guard([this] { saved(); }))
+        .onFailure(m_showing.guard([this] { notSaved(Trouble::Lost); }));
+    img_mc.textentry.takeKeyboard();
 }
 
 Request MindMapBoard::send(const MapStem &name, const QImage &picture, const Handler &sent)
@@ -187,8 +193,21 @@ Request MindMapBoard::send(const MapStem &name, const QImage &picture, const Han
 
 void MindMapBoard::saved()
 {
-    img_mc.setToolsShown(true);
-    img_mc.setDrawingOn(true);
     overlay().hide();
     mindmapsavemessage.park();
+}
+
+void MindMapBoard::notSaved(Trouble trouble)
+{
+    const Handler giveBack = m_showing.guard([this] { giveBoardBack(); });
+    if (trouble == Trouble::Refused)
+        reportRefusal(ErrorPanel::General, giveBack);
+    else
+        reportFailure(ErrorPanel::General, giveBack);
+}
+
+void MindMapBoard::giveBoardBack()
+{
+    overlay().hide();
+    img_mc.textentry.takeKeyboard();
 }

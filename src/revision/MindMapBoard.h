@@ -55,6 +55,11 @@ private:
     void upload();
     Request send(const MapStem &name, const QImage &picture, const Handler &sent);
     void saved();
+    enum class Trouble { Lost, Refused };
+    /// Says that the drawing was not saved; OK gives the board back to save again.
+    void notSaved(Trouble trouble);
+    /// Lowers the veil and gives the keyboard back to a text box that was open when the save began.
+    void giveBoardBack();
 
     CONTROL(MindMapTitleDialog, mindmapsavemessage)
 

@@ -112,23 +112,57 @@ TEST_F(AflMenuTest, TheWrittenPadSendsItsCommentReadBackAndStartsEmpty)
     EXPECT_EQ(app.text("feedbackcomment"), "");
 }
 
-TEST_F(AflMenuTest, AnAnswerThatWasNotStoredIsGivenBackAndNeverCalledSent)
+TEST_F(AflMenuTest, AnAnswerThatWasNotStoredIsNeverCalledSentAndARefusalLetsTheStudentLeave)
 {
+    const ConnectionErrorPanel &panel = app.stage().errorconnectionmessage[1];
     openWrittenPad();
     app.tap("happy");
-    for (const HttpResult &answer : {networkFailure(), refused(), HttpResult{}}) {
+    service.expect("/feedbackwrittenwriteb.php", networkFailure());
+    app.tap("savesubject");
+    EXPECT_FALSE(app.shows("feedbacksentmessage"));
+    EXPECT_FALSE(panel.isRefused());
+    app.tap("errorconnectionmessage.okbutton");
+    EXPECT_EQ(app.text("feedbackcomment"), "I am really happy with this")
+        << "A lost answer can be sent again";
+
+    for (const HttpResult &answer : {refused(), HttpResult{}}) {
         service.expect("/feedbackwrittenwriteb.php", answer);
         app.tap("savesubject");
         EXPECT_FALSE(app.shows("feedbacksentmessage"));
+        EXPECT_TRUE(panel.isRefused()) << "A refusal is no lost connection";
+        app.savePicture("afl-refused");
         app.tap("errorconnectionmessage.okbutton");
-        EXPECT_EQ(app.text("feedbackcomment"), "I am really happy with this");
+        EXPECT_FALSE(app.shows("writtenfeedback"));
+        EXPECT_FALSE(app.isDimmed());
+        EXPECT_TRUE(app.canTap("abcdpad")) << "The student is not sent round the pad again";
+        openWrittenPad();
+        app.tap("happy");
     }
+}
 
+TEST_F(AflMenuTest, AnAnswerOnItsWaySaysSoUntilItIsAnswered)
+{
+    openWrittenPad();
+    app.tap("happy");
     service.hold("/feedbackwrittenwriteb.php");
-    app.tap("savesubject");
+    app.tapAndFreeze("savesubject");
+    app.advance(500ms);
+    EXPECT_FALSE(app.shows("sendingfeedback")) << "Not while the pad is still going";
+    app.advance(5s);
+    app.savePicture("afl-sending");
+    EXPECT_TRUE(app.shows("sendingfeedback"));
     EXPECT_FALSE(app.shows("feedbacksentmessage"));
     service.release("/feedbackwrittenwriteb.php", accepted());
     app.settle();
+    EXPECT_FALSE(app.shows("sendingfeedback"));
+    EXPECT_TRUE(app.shows("feedbacksentmessage"));
+    app.tap("feedbacksentmessage.okbutton");
+
+    service.expect("/feedbackabcdloginb.php", accepted());
+    app.tap("abcdpad");
+    service.expect("/feedbackabcdwriteb.php", accepted());
+    app.tap("buttonb");
+    EXPECT_FALSE(app.shows("sendingfeedback")) << "An answer that was in before the pad had gone";
     EXPECT_TRUE(app.shows("feedbacksentmessage"));
 }
 

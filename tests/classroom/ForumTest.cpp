@@ -136,4 +136,48 @@ TEST_F(ForumTest, ANewPostIsEncodedAndAnEmptyOneOnlyReloads)
     EXPECT_TRUE(app.canTap("addtolist"));
 }
 
+TEST_F(ForumTest, AWaitThatGoesOnPointsToTheRecoveryButton)
+{
+    service.hold(Posts);
+    app.tapAndFreeze("importantdate3.openforum");
+    app.advance(BusyOverlay::HintDelay - 500ms);
+    EXPECT_FALSE(app.shows("recoveryhint")) << "Not for a wait of a moment";
+    app.advance(1500ms);
+    app.savePicture("overlay-recovery-hint");
+    EXPECT_TRUE(app.shows("recoveryhint"));
+
+    app.tap("crashed");
+    EXPECT_FALSE(app.shows("recoveryhint"));
+    EXPECT_TRUE(app.canTap("addtolist"));
+    service.release(Posts, listReply({}));
+    app.settle();
+    EXPECT_TRUE(app.canTap("addtolist"));
+}
+
+TEST_F(ForumTest, APostThatDidNotGetInComesBackAsTypedWithWhatWentWrong)
+{
+    app.tap("importantdate3.openforum");
+    app.tap("studentforwardbutton");
+    app.tap("addtolist");
+    app.type("forumadd.importantanswer", "My long answer");
+    const ConnectionErrorPanel &panel = app.stage().errorconnectionmessage[1];
+    for (const auto &[answer, refusal] :
+         {std::pair{networkFailure(), false}, {refused(), true}, {HttpResult{}, true}}) {
+        service.expect("/forumnew2.php", answer);
+        app.tap("forumadd.submitdate");
+        ASSERT_TRUE(app.shows("errorconnectionmessage")) << "The spinner alone would leave the post in doubt";
+        EXPECT_EQ(panel.isRefused(), refusal);
+        app.savePicture(refusal ? "forum-post-refused" : "forum-post-lost");
+        app.tap("errorconnectionmessage.okbutton");
+        EXPECT_EQ(app.text("forumadd.importantanswer"), "My long answer");
+        EXPECT_FALSE(app.shows("loadingbar"));
+        EXPECT_TRUE(app.shows("resultsregister"));
+    }
+    service.expect("/forumnew2.php", accepted());
+    app.tap("forumadd.submitdate");
+    EXPECT_EQ(service.last("/forumnew2.php").at("answer"), "My long answer");
+    EXPECT_EQ(service.last(Posts), postsFrom("33")) << "The page on show is loaded again";
+    EXPECT_TRUE(app.canTap("addtolist"));
+}
+
 } // namespace

@@ -154,6 +154,46 @@ TEST_F(Journey, AClassmateWhoPressesFirstWinsTheRace)
     EXPECT_TRUE(app->shows("fastestfingerwinner")) << "Nobody else is in the next race";
 }
 
+TEST_F(Journey, APostThatDidNotGetInIsGivenBackAsTypedToSendAgain)
+{
+    app.signIn();
+    openClassMenu(app);
+    const QString classname = app->stage().state().classfocus;
+    app->tap("forumfeedback");
+    app->tap("importantdate1.openforum");
+    app->tap("addtolist");
+    app->type("forumadd.importantanswer", "Worth keeping");
+    const ConnectionErrorPanel &panel = app->stage().errorconnectionmessage[1];
+
+    service.restart([&] { app->tap("forumadd.submitdate"); });
+    ASSERT_TRUE(app->shows("errorconnectionmessage"));
+    EXPECT_FALSE(panel.isRefused());
+    app->tap("errorconnectionmessage.okbutton");
+    EXPECT_EQ(app->text("forumadd.importantanswer"), "Worth keeping");
+
+    // Moved to another class on another device, the student may no longer post in this class's forum.
+    ServiceClient elsewhere(service, "DEMO");
+    const auto moveTo = [&](const QString &other) {
+        ASSERT_TRUE(
+            elsewhere
+                .post(
+                    "/editsubjectsave.php",
+                    {{"subject", ""}, {"oldsubject", "MATHS"}, {"classname", other}, {"yearselected", "10"}})
+                .isAccepted());
+    };
+    moveTo("10Z9");
+    app->tap("forumadd.submitdate");
+    ASSERT_TRUE(app->shows("errorconnectionmessage"));
+    EXPECT_TRUE(panel.isRefused());
+    app->tap("errorconnectionmessage.okbutton");
+    EXPECT_EQ(app->text("forumadd.importantanswer"), "Worth keeping");
+
+    moveTo(classname);
+    app->tap("forumadd.submitdate");
+    EXPECT_EQ(app->text("student1.studentresponse"), "Worth keeping");
+    EXPECT_TRUE(app->canTap("addtolist"));
+}
+
 } // namespace
 
 void tourClassroom(StudentApp &app)

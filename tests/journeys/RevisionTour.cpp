@@ -174,6 +174,53 @@ TEST_F(Journey, AMindMapSavedTwiceUnderOneNameIsThereAfterARestart)
     EXPECT_FALSE(inked(200, 20)) << "The paper";
 }
 
+TEST_F(Journey, AMindMapThatWasNotSavedSaysSoAndIsSavedOnTheNextTry)
+{
+    app.signIn();
+    app.openSubject();
+    app->tap("record.revision");
+    app->tap("revisionmenu.addmindmap");
+    app->tap("addtolist");
+    app->drag({{60, 160}, {380, 160}});
+    const ConnectionErrorPanel &panel = app->stage().errorconnectionmessage[1];
+    const auto save = [&](const std::function<void()> &around) {
+        app->tap("savepicture.savepicture");
+        app->type("mindmapsavemessage.titletext", "Loci");
+        around();
+    };
+
+    save([&] { service.restart([&] { app->tap("mindmapsavemessage.yesbutton"); }); });
+    ASSERT_TRUE(app->shows("errorconnectionmessage"));
+    EXPECT_FALSE(panel.isRefused());
+    app->tap("errorconnectionmessage.okbutton");
+
+    // Renamed on another device, the subject has no maps to add to.
+    ServiceClient elsewhere(service, "DEMO");
+    const QString classname = app->stage().state().classfocus;
+    const auto rename = [&](const QString &from, const QString &to) {
+        ASSERT_TRUE(
+            elsewhere
+                .post(
+                    "/editsubjectsave.php",
+                    {{"subject", to}, {"oldsubject", from}, {"classname", classname}, {"yearselected", "10"}})
+                .isAccepted());
+    };
+    rename("MATHS", "MATHSX");
+    save([&] { app->tap("mindmapsavemessage.yesbutton"); });
+    ASSERT_TRUE(app->shows("errorconnectionmessage"));
+    EXPECT_TRUE(panel.isRefused());
+    app->tap("errorconnectionmessage.okbutton");
+    EXPECT_TRUE(app->canTap("savepicture.savepicture"));
+
+    rename("MATHSX", "MATHS");
+    save([&] { app->tap("mindmapsavemessage.yesbutton"); });
+    EXPECT_FALSE(app->shows("errorconnectionmessage"));
+    app->tap("revisionback");
+    app->tap("revisionforward.forwardbutton3");
+    EXPECT_EQ(app->text("mindmap2.mindmaptitle"), "Loci") << "Saved once, in the end";
+    EXPECT_FALSE(app->shows("mindmap3"));
+}
+
 } // namespace
 
 void tourRevision(StudentApp &app)

@@ -254,10 +254,14 @@ TEST_F(MindMapSavingTest, UploadsTheBoardAsAJpegAndAgainUnderTheSameName)
     EXPECT_EQ(service.lastRequest("/save_img.php").target, "/save_img.php?name=maps%2Fnew%20one.jpeg");
     EXPECT_TRUE(isNear(uploaded().pixel(200, 380), qRgb(0, 0, 0)));
 
-    // A refusal by its status has failed: the board is not given back, and the next save tries again.
+    // A refusal by its status has failed, and says so; the board goes on working, and the next save tries
+    // again.
     service.expect("/save_img.php", HttpResult{.failure = "Unexpected HTTP status 413"});
     app.tap("savepicture.savepicture");
-    EXPECT_FALSE(toolsShown());
+    EXPECT_TRUE(app.shows("errorconnectionmessage"));
+    EXPECT_TRUE(toolsShown());
+    app.tap("errorconnectionmessage.okbutton");
+    EXPECT_FALSE(app.shows("loadingbar"));
     service.expect("/save_img.php", accepted());
     app.tap("savepicture.savepicture");
     EXPECT_TRUE(toolsShown());
@@ -311,11 +315,13 @@ TEST_F(MindMapSavingTest, ATitleThatMayNotBeShownIsReplacedAndAnUnusableNameUplo
         SCOPED_TRACE(typed.toStdString());
         saveAs(typed, statusReply("false"));
         EXPECT_EQ(service.last("/savedpicturea.php").at("titletext"), sent);
+        app.tap("errorconnectionmessage.okbutton");
         EXPECT_FALSE(app.isDimmed());
         EXPECT_FALSE(app.shows("loadingbar"));
     }
     for (const char *name : {"", "maps/../../escape"}) {
         saveAs("Again", statusReply(name));
+        app.tap("errorconnectionmessage.okbutton");
         EXPECT_TRUE(toolsShown());
     }
     EXPECT_EQ(service.count("/save_img.php"), 0);
@@ -378,6 +384,65 @@ TEST_F(MindMapSavingTest, ANameThatComesAfterBackGetsTheDrawingAndANewDrawingIsU
     app.tap("addtolist");
     app.tap("savepicture.savepicture");
     EXPECT_TRUE(app.shows("mindmapsavemessage")) << "The late name is not the new drawing's";
+}
+
+TEST_F(MindMapSavingTest, AMapThatWasNotSavedSaysSoAndStaysToBeSavedAgain)
+{
+    const ConnectionErrorPanel &panel = app.stage().errorconnectionmessage[1];
+    app.drag({{100, 300}, {300, 300}});
+    for (const auto &[answer, refusal] : {std::pair{statusReply("false"), true},
+                                          {statusReply(""), true},
+                                          {HttpResult{}, true},
+                                          {networkFailure(), false}}) {
+        saveAs("Fractions", answer);
+        ASSERT_TRUE(app.shows("errorconnectionmessage")) << "Only a saved map may look saved";
+        EXPECT_EQ(panel.isRefused(), refusal);
+        app.savePicture(refusal ? "mind-map-refused" : "mind-map-lost");
+        app.tap("errorconnectionmessage.okbutton");
+        EXPECT_FALSE(app.shows("loadingbar"));
+        EXPECT_TRUE(inkedAt({200, 180})) << "The drawing is still there";
+        EXPECT_TRUE(toolsShown());
+    }
+    EXPECT_EQ(service.count("/save_img.php"), 0);
+
+    service.expect("/save_img.php", accepted());
+    saveAs("Fractions", statusReply("maps/fractions"));
+    EXPECT_EQ(service.lastRequest("/save_img.php").target, "/save_img.php?name=maps%2Ffractions.jpeg");
+    EXPECT_FALSE(app.shows("errorconnectionmessage"));
+}
+
+TEST_F(MindMapSavingTest, TypingAndTheInstrumentsGoOnThroughASave)
+{
+    service.expect("/save_img.php", accepted());
+    saveAs("Words", statusReply("maps/words"));
+
+    service.hold("/save_img.php");
+    app.tap("savepicture.savepicture");
+    EXPECT_TRUE(toolsShown()) << "The tools stay while the picture travels";
+    app.tap("revealruler");
+    EXPECT_TRUE(app.shows("rulermove"));
+    app.drag({{100, 500}, {300, 500}});
+    EXPECT_TRUE(inkedAt({200, 380}));
+    service.release("/save_img.php", networkFailure());
+    app.settle();
+    app.tap("errorconnectionmessage.okbutton");
+    EXPECT_TRUE(toolsShown()) << "Nor does a failed save freeze them";
+
+    app.tap("thickness");
+    app.tap("penoptions.textbutton");
+    app.press({200, 300});
+    app.release({200, 300});
+    app.settle();
+    ASSERT_TRUE(app.shows("textentry"));
+    app.typeKeys("Half");
+    service.hold("/save_img.php");
+    app.tap("savepicture.savepicture");
+    app.typeKeys(" of it");
+    service.release("/save_img.php", accepted());
+    app.settle();
+    app.typeKeys(" too");
+    EXPECT_TRUE(app.shows("textentry"));
+    EXPECT_EQ(board().textentry.note().text, "Half of it too");
 }
 
 } // namespace
