@@ -178,8 +178,8 @@ void MindMapBoard::upload()
 {
     // The picture is painted apart from the board, so the student can go on drawing and typing while it
     // travels.
-    send(*mindmapsavedfilename, img_mc.picture(), m_showing.guard([this] { saved(); }))
-        .onFailure(m_showing.guard([this] { notSaved(Trouble::Lost); }));
+    Request upload = send(*mindmapsavedfilename, img_mc.picture(), m_showing.guard([this] { saved(); }));
+    upload.onFailure(m_showing.guard([this] { notSaved(Trouble::Lost); }));
     img_mc.textentry.takeKeyboard();
 }
 
