@@ -14,7 +14,14 @@ Rectangle {
     height: Theme.stageHeight
     color: Theme.line
 
+    Binding {
+        target: Theme
+        property: "stageScale"
+        value: stageArea.scale * root.Screen.devicePixelRatio
+    }
+
     TapArea {
+        id: stageArea
         objectName: "stage"
         anchors.centerIn: parent
         width: Theme.stageWidth

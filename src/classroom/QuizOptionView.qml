@@ -18,7 +18,7 @@ ClipItem {
         radius: Theme.cardRadius
         color: [Theme.tint, Theme.goodTint, Theme.badTint][root.look - 1]
         border.color: root.accent
-        border.width: root.look === QuizOption.Right ? 3 : 0
+        border.width: root.look === QuizOption.Right ? Theme.lines(3) : 0
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

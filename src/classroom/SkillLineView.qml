@@ -16,7 +16,7 @@ PanelItem {
     Rectangle {
         x: 28
         width: Theme.stageWidth - 2 * x
-        height: 1
+        height: Theme.lines(1)
         color: Theme.line
     }
     FittedLabel {

@@ -30,7 +30,7 @@ Item {
             radius: button.radius
             color: Theme.surface
             border.color: button.chosen && root.colours.open ? Theme.brand : Theme.line
-            border.width: button.chosen && root.colours.open ? 3 : 1
+            border.width: Theme.lines(button.chosen && root.colours.open ? 3 : 1)
         }
         Rectangle {
             anchors.centerIn: parent

@@ -36,7 +36,7 @@ PanelItem {
         radius: 6
         color: Theme.surface
         border.color: score.activeFocus ? Theme.brand : Theme.edge
-        border.width: score.activeFocus ? 2 : 1
+        border.width: Theme.lines(score.activeFocus ? 2 : 1)
 
         FieldInput {
             id: score

@@ -12,7 +12,7 @@ Rectangle {
     radius: Theme.fieldRadius
     color: Theme.surface
     border.color: input.activeFocus ? Theme.brand : Theme.edge
-    border.width: input.activeFocus ? 2 : 1
+    border.width: Theme.lines(input.activeFocus ? 2 : 1)
 
     FieldInput {
         id: input

@@ -34,6 +34,7 @@ PanelItem {
         anchors.margins: -1
         color: thumbnail.visible ? "transparent" : Theme.paper
         border.color: Theme.line
+        border.width: Theme.lines(1)
 
         Icon {
             anchors.centerIn: parent

@@ -42,7 +42,7 @@ PanelItem {
                     radius: button.radius
                     color: Theme.subjectColours[entry.modelData.look - 1]
                     border.color: entry.chosen ? Theme.brand : Theme.edge
-                    border.width: entry.chosen ? 3 : entry.plain ? 1 : 0
+                    border.width: Theme.lines(entry.chosen ? 3 : entry.plain ? 1 : 0)
                 }
                 LabelText {
                     control: entry.modelData.scheduletitle

@@ -77,7 +77,7 @@ Item {
             x: root.plotLeft
             y: root.graph.baseline - index * root.graph.gradePoint - height / 2
             width: root.plotWidth
-            height: 1
+            height: Theme.lines(1)
             // Never opaque: the software renderer would not redraw so thin a line over a band that changes.
             color: Qt.alpha(Theme.edge, index === 0 ? 0.9 : 0.35)
 

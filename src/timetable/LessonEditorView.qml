@@ -59,7 +59,7 @@ PopupCard {
                         radius: swatch.radius
                         color: Theme.subjectColours[swatch.index]
                         border.color: highlight.marked ? Theme.ink : Theme.edge
-                        border.width: highlight.marked ? 2 : swatch.index === 0 ? 1 : 0
+                        border.width: Theme.lines(highlight.marked ? 2 : swatch.index === 0 ? 1 : 0)
                     }
                     ClipItem {
                         id: highlight

@@ -25,7 +25,7 @@ Item {
             radius: button.radius
             color: Theme.subjectColours[button.look - 1]
             border.color: Theme.line
-            border.width: button.look === 1 ? 1 : 0
+            border.width: button.look === 1 ? Theme.lines(1) : 0
         }
     }
     // The subject, cut to four letters, over the room, which is shown whole: a long one wraps and shrinks.

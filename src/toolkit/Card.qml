@@ -4,4 +4,5 @@ Rectangle {
     radius: Theme.cardRadius
     color: Theme.surface
     border.color: Theme.line
+    border.width: Theme.lines(1)
 }

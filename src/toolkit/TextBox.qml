@@ -29,7 +29,7 @@ Column {
         radius: Theme.fieldRadius
         color: Theme.surface
         border.color: input.activeFocus ? Theme.brand : Theme.edge
-        border.width: input.activeFocus ? 2 : 1
+        border.width: Theme.lines(input.activeFocus ? 2 : 1)
 
         // A text of more lines than the box has makes the input taller, and the box scrolls over it.
         Flickable {

@@ -34,6 +34,15 @@ QtObject {
     readonly property int captionSize: 15
     readonly property int denseSize: 13
 
+    // Device pixels to a unit of the stage, which the stage keeps up to date.
+    property real stageScale: 1
+
+    // A line `units` wide, rounded to whole device pixels, so that a thin line neither vanishes nor changes its
+    // width from one place to the next on a stage that is not drawn at its own size.
+    function lines(units: real): real {
+        return Math.max(1, Math.round(units * stageScale)) / stageScale
+    }
+
     readonly property int stageWidth: 480
     readonly property int stageHeight: 800
     readonly property int margin: 16

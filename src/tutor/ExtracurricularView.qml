@@ -59,6 +59,7 @@ ScreenArt {
                 radius: height / 2
                 color: "transparent"
                 border.color: Theme.brand
+                border.width: Theme.lines(1)
             }
         }
     }

@@ -47,13 +47,13 @@ PanelItem {
                 visible: cell.activeFocus
                 color: "transparent"
                 border.color: Theme.brand
-                border.width: 2
+                border.width: Theme.lines(2)
             }
         }
     }
     Rectangle {
         width: root.width
-        height: 1
+        height: Theme.lines(1)
         color: Theme.line
     }
 }

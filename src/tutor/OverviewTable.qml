@@ -34,7 +34,7 @@ Card {
             width: root.cellWidth
 
             Rectangle {
-                width: 1
+                width: Theme.lines(1)
                 height: root.height
                 color: Theme.line
             }

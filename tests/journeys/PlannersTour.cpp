@@ -2,15 +2,10 @@
 
 namespace {
 
-QColor colourAt(StudentApp &app, QPointF point)
-{
-    return app->grab().pixelColor(point.toPoint());
-}
-
 /// Whether a cell of the schedule has the colour of a palette entry.
 bool isPaintedLike(StudentApp &app, const QString &cell, const QString &entry)
 {
-    return colourAt(app, app->centre(cell)) == colourAt(app, app->centre(entry) - QPointF(0, 13));
+    return app->colourAt(app->centre(cell)) == app->colourAt(app->centre(entry) - QPointF(0, 13));
 }
 
 /// Taps the save button while the service is down, and takes the connection error away.

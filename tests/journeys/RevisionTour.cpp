@@ -160,11 +160,10 @@ TEST_F(Journey, AMindMapSavedTwiceUnderOneNameIsThereAfterARestart)
     app->tap("mindmap2.editmindmap");
     app->savePicture("mind-map-after-restart");
     // The board shows the stored picture at (46, 0), 387 by 600, with its top at 100: 0.9 of the drawing.
-    const QImage window = app->grab();
     // Whether a line crosses the board's column x near y.
     const auto inked = [&](int x, int y) {
         for (int near = -6; near <= 6; ++near) {
-            if (isDark(window.pixel(qRound(46 + 0.9 * x), qRound(100 + 0.9 * y) + near)))
+            if (isDark(app->colourAt(QPointF(46 + 0.9 * x, 100 + 0.9 * y + near)).rgb()))
                 return true;
         }
         return false;

@@ -1,6 +1,8 @@
 #include "support/ScreenTest.h"
 #include "tutor/TutorArea.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QByteArray Load = "/dataretrievef.php";
@@ -50,6 +52,25 @@ TEST_F(OverviewTest, AFlagLocksItsOwnCellAndNoOther)
     EXPECT_TRUE(app.canTap("data1ii"));
     EXPECT_EQ(app.text("data14vii"), "124");
     EXPECT_EQ(app.text("data14viii"), "4B");
+}
+
+TEST_F(OverviewTest, EveryLineBetweenRowsIsDrawnOnAStageShownSmallerOrLarger)
+{
+    const QColor line(0xD5D8E5);
+    for (const QSize size : {QSize(442, 736), QSize(360, 600), QSize(768, 1280)}) {
+        app.window().resize(size);
+        QCoreApplication::processEvents();
+        openWith("15");
+        app.savePicture(QString("overview-%1").arg(size.width()));
+        for (int row = 2; row <= 14; ++row) {
+            // The line over a row, which lies just above its cells.
+            const QRectF cell = app.bounds(QString("data%1ii").arg(row));
+            bool drawn = false;
+            for (qreal above = -2; above <= 1 && !drawn; above += 0.25)
+                drawn = app.colourAt(cell.topLeft() + QPointF(4, above)) == line;
+            EXPECT_TRUE(drawn) << "row " << row << " at " << size.width();
+        }
+    }
 }
 
 TEST_F(OverviewTest, SavesEveryRowWithTheSharedValueAndKeepsTheEditsThroughAFailure)
