@@ -1,6 +1,6 @@
 import QtQuick
 
-Rectangle {
+RoundFill {
     radius: Theme.cardRadius
     color: Theme.surface
     border.color: Theme.line

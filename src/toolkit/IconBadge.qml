@@ -1,7 +1,7 @@
 import QtQuick
 
 // An icon on a rounded square, to lead a row or head a card.
-Rectangle {
+RoundFill {
     property alias icon: glyph.name
     property alias iconColor: glyph.color
 

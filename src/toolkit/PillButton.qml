@@ -10,7 +10,7 @@ ButtonItem {
 
     width: label.implicitWidth + 72
 
-    Rectangle {
+    RoundFill {
         anchors.fill: parent
         radius: root.radius
         color: [Theme.brand, Theme.tint, Theme.bad][root.kind]

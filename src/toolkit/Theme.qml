@@ -40,7 +40,7 @@ QtObject {
     // A line `units` wide, rounded to whole device pixels, so that a thin line neither vanishes nor changes its
     // width from one place to the next on a stage that is not drawn at its own size.
     function lines(units: real): real {
-        return Math.max(1, Math.round(units * stageScale)) / stageScale
+        return units > 0 ? Math.max(1, Math.round(units * stageScale)) / stageScale : 0
     }
 
     readonly property int stageWidth: 480

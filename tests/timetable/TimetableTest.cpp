@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 #include "timetable/TimetableArea.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQuickItem>
 
@@ -129,6 +130,21 @@ TEST_F(TimetableTest, ARoomIsShownWholeInItsCellInEveryLayout)
             EXPECT_LE(room->property("contentHeight").toReal(), room->height());
             EXPECT_TRUE(app.bounds(cell).contains(app.bounds(cell + ".room")));
         }
+    }
+}
+
+TEST_F(TimetableTest, ALessonIsOneColourFromSideToSideOnAStageShownSmaller)
+{
+    app.window().resize(442, 736);
+    QCoreApplication::processEvents();
+    openWith();
+    // Across the foot of each lesson of a column, under its texts: no seam of what lies beneath.
+    for (int period = 1; period <= 6; ++period) {
+        const QString cell = QString("period%1.periodwed").arg(period);
+        const QRectF tile = app.bounds(cell);
+        const QColor colour = app.colourAt(tile.center() + QPointF(0, tile.height() / 2 - 4));
+        for (qreal x = tile.left() + 6; x <= tile.right() - 6; x += 0.5)
+            EXPECT_EQ(app.colourAt({x, tile.bottom() - 4}), colour) << cell << " at " << x;
     }
 }
 
