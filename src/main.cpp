@@ -8,6 +8,7 @@
 #include "platform/Keychain.h"
 #include "platform/PhotoLibrary.h"
 #include "toolkit/Clock.h"
+#include "toolkit/Fonts.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -84,6 +85,7 @@ int main(int argc, char *argv[])
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("student-planner");
+    startLoadingFonts();
 
     TrustingClient http(options.serverBase, options.trustFiles);
     Keychain keychain(QGuiApplication::applicationName());
