@@ -25,6 +25,10 @@ namespace {
 constexpr int Rounds = 20;
 constexpr int RestMilliseconds = 5000;
 constexpr int Launches = 15;
+// The slowest frame of a screen is one frame, so a moment in which the machine was busy elsewhere decides it:
+// each screen's is taken from this many tours, in processes of their own, and the median of them counts.
+constexpr int FrameTours = 3;
+constexpr double FrameBudget = 1000.0 / 120; // Milliseconds, at 120 Hz.
 const QByteArray FrameLog = "Frame rendered with 'software' renderloop";
 
 QString program(const QString &name)
@@ -138,7 +142,18 @@ int benchmark()
     const Results board = run(program("planner-bench"), {"--board"});
     const Results schedule = run(program("planner-bench"), {"--schedule"});
 
+    std::vector<Results> frameTours{tours};
+    while (int(frameTours.size()) < FrameTours)
+        frameTours.push_back(run(program("planner-bench"), {"--tours", "1", "0"}));
+
     // A screen's line: its number, its slowest frame, its frames at rest, whether it ticks at rest, its name.
+    std::map<int, std::vector<double>> slowestFrames;
+    for (const Results &frameTour : frameTours) {
+        for (auto [line, end] = frameTour.equal_range("screen"); line != end; ++line) {
+            const QStringList fields = line->second.split(' ');
+            slowestFrames[fields.value(0).toInt()].push_back(fields.value(1).toDouble());
+        }
+    }
     std::map<int, std::pair<int, bool>> rested;
     for (auto [line, end] = rests.equal_range("screen"); line != end; ++line) {
         const QStringList fields = line->second.split(' ');
@@ -153,8 +168,11 @@ int benchmark()
             rested.contains(fields.value(0).toInt()) ? rested[fields.value(0).toInt()] : std::pair{-1, false};
         if (name != "tutor menu")
             restFrames += std::max(atRest, 0) + (ticking ? 1 : 0);
-        screens.emplace_back(name, fields.value(1).toDouble(), atRest, ticking);
+        screens.emplace_back(name, median(slowestFrames[fields.value(0).toInt()]), atRest, ticking);
     }
+    double slowestScreen = -1;
+    for (const auto &screen : screens)
+        slowestScreen = std::max(slowestScreen, std::get<1>(screen));
 
     const double bareSlide = number(bare, "slide-median");
     std::cout << '\n'
@@ -164,8 +182,7 @@ int benchmark()
               << "|------------------------------------------------------------|---------------|-------------"
                  "--|-------"
                  "|-------|------|\n";
-    print(
-        {"start to the first frame of the sign-in screen", "ms", median(appStarts), median(bareStarts), 2.5});
+    print({"start to the first frame of the sign-in screen", "ms", median(appStarts), median(bareStarts), 2});
     print({"peak memory after visiting every screen", "MiB", number(tours, "peak-kib") / 1024,
            number(bare, "peak-kib") / 1024, 3});
     print({"memory after 20 tours (bare: after 2)", "MiB", number(tours, "rss-kib-20") / 1024,
@@ -176,18 +193,22 @@ int benchmark()
            number(board, "board-empty"), 1.5});
     print({"a frame that paints one schedule cell (bare: its slide)", "ms", number(schedule, "cell-median"),
            bareSlide, 2});
+    std::printf("| %-58s | %9.2f ms  | %9.2f ms  |        | %5.2f | %-4s |\n",
+                "slowest frame of a screen, first visit incl. (bare: slide)", slowestScreen,
+                number(bare, "slide-slowest"), FrameBudget,
+                slowestScreen >= 0 && slowestScreen <= FrameBudget ? "ok" : "over");
     std::printf("| %-58s | %9d     | %9d     |        |     0 | %-4s |\n",
                 "frames drawn in 5 s at rest, all screens but the tutor menu", restFrames,
                 int(number(bare, "rest-frames")), restFrames == 0 ? "ok" : "over");
 
     std::cout
-        << "\nThe slowest frame of each screen, first visit included, beside the 16.7 ms of a 60 Hz display, "
+        << "\nThe slowest frame of each screen, first visit included, beside the 8.3 ms of a 120 Hz display, "
            "and the frames it drew in 5 s at rest:\n\n"
-        << "| screen             | slowest frame | 60 Hz | at rest |\n"
-        << "|--------------------|---------------|-------|---------|\n";
+        << "| screen             | slowest frame | 120 Hz  | ok   | at rest |\n"
+        << "|--------------------|---------------|---------|------|---------|\n";
     for (const auto &[name, slowest, atRest, ticking] : screens) {
-        std::printf("| %-18s | %10.2f ms | %-5s | %7s |\n", name.toUtf8().constData(), slowest,
-                    slowest <= 16.7 ? "ok" : "over",
+        std::printf("| %-18s | %10.2f ms | %4.1f ms | %-4s | %7s |\n", name.toUtf8().constData(), slowest,
+                    FrameBudget, slowest <= FrameBudget ? "ok" : "over",
                     atRest < 0 ? "-"
                                : (QString::number(atRest) + (ticking ? " +tick" : "")).toUtf8().constData());
     }
@@ -207,8 +228,8 @@ int benchmark()
            "in "
            "which something moved; the slides are those in which something moved sideways or up and down. "
            "The bare window slides one full rectangle under a scrim, "
-        << 30
-        << " frames a slide.\n"
+        << 30 << " frames a slide. A screen's slowest frame is the median of its slowest in " << FrameTours
+        << " tours.\n"
            "- Board: a pointer move and the frame that shows it, median of 400, on an empty board and on one "
            "with "
         << number(board, "board-strokes")
@@ -217,8 +238,9 @@ int benchmark()
            "- At rest: on a tour of its own, before the first tap on each screen, the app's event loop runs "
            "for 5 s of wall time and the frames that the window draws are counted; \"+tick\" marks a slide "
            "or fade still running.\n";
-    const int faults = int(number(tours, "faults") + number(rests, "faults") + number(board, "faults") +
-                           number(schedule, "faults"));
+    int faults = int(number(rests, "faults") + number(board, "faults") + number(schedule, "faults"));
+    for (const Results &frameTour : frameTours)
+        faults += int(number(frameTour, "faults"));
     if (faults != 0)
         std::cout << "\nThe runs met " << faults << " faults or warnings; see above.\n";
     return faults == 0 ? 0 : 1;
