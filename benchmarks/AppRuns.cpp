@@ -190,6 +190,9 @@ int runTours(int rounds, int restMilliseconds)
         if (round == 2 || round == rounds)
             std::cout << "rss-kib-" << round << ' ' << residentKiB() << '\n';
         std::cerr << "round " << round << " after " << timer.elapsed() / 1000 << " s\n";
+        // Each round's sign-in tour tries a wrong password on purpose, and the service pauses an account for
+        // longer after each of a few. A fresh start of the service forgets them, and keeps the data.
+        service.restart();
     }
     std::cout << "faults " << faults() << '\n';
     return faults() == 0 ? 0 : 1;
