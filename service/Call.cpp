@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <unordered_map>
+
 namespace school {
 
 namespace {
@@ -59,8 +61,13 @@ QString Call::nonEmpty(const QString &field) const
 
 QString Call::matching(const QString &field, const QString &pattern) const
 {
+    // Compiling a pattern costs far more than matching it, and the endpoints use a few dozen patterns.
+    thread_local std::unordered_map<QString, QRegularExpression> compiled;
+    auto expression = compiled.find(pattern);
+    if (expression == compiled.end())
+        expression = compiled.emplace(pattern, QRegularExpression::anchoredPattern(pattern)).first;
     QString value = text(field);
-    require(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(value).hasMatch());
+    require(expression->second.match(value).hasMatch());
     return value;
 }
 
@@ -76,18 +83,16 @@ std::optional<Student> studentSignedIn(Database &database, const QByteArray &tok
 {
     if (token.isEmpty())
         return std::nullopt;
-    const auto row =
-        database.row("SELECT id, centre, name, yeargroup, tutor_class, used_at FROM students "
-                     "JOIN sign_ins ON student_id = id "
-                     "WHERE token_digest = ? AND NOT blocked AND used_at > ?",
-                     {tokenDigest(token), QDateTime::currentSecsSinceEpoch() - LongestIdle.count()});
+    const QString digest = tokenDigest(token);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto row = database.row("SELECT id, centre, name, yeargroup, tutor_class, used_at FROM students "
+                                  "JOIN sign_ins ON student_id = id "
+                                  "WHERE token_digest = ? AND NOT blocked AND used_at > ?",
+                                  {digest, now - LongestIdle.count()});
     if (!row)
         return std::nullopt;
-    const qint64 used = row->at(5).toLongLong();
-    if (used < QDateTime::currentSecsSinceEpoch() - UseGrain.count()) {
-        database.run("UPDATE sign_ins SET used_at = ? WHERE token_digest = ?",
-                     {QDateTime::currentSecsSinceEpoch(), tokenDigest(token)});
-    }
+    if (row->at(5).toLongLong() < now - UseGrain.count())
+        database.run("UPDATE sign_ins SET used_at = ? WHERE token_digest = ?", {now, digest});
     return Student{row->at(0).toInt(), row->at(1), row->at(2), row->at(3).toInt(), row->at(4)};
 }
 

@@ -17,6 +17,11 @@ QStringList statementsOf(const QString &path)
     return QString::fromUtf8(script.readAll()).split(";\n", Qt::SkipEmptyParts);
 }
 
+DatabaseError failure(const QSqlQuery &query, const QString &sql)
+{
+    return DatabaseError((query.lastError().text() + " in: " + sql.left(200)).toStdString());
+}
+
 } // namespace
 
 Database::Database(const QString &path)
@@ -38,7 +43,7 @@ Database::Database(const QString &path)
 
 QList<Row> Database::rows(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query = execute(sql, values);
+    QSqlQuery &query = execute(sql, values);
     const int columns = query.record().count();
     QList<Row> result;
     while (query.next()) {
@@ -46,6 +51,7 @@ QList<Row> Database::rows(const QString &sql, const QVariantList &values)
         for (int column = 0; column < columns; ++column)
             row.append(query.value(column).toString());
     }
+    query.finish();
     return result;
 }
 
@@ -62,12 +68,18 @@ int Database::number(const QString &sql, const QVariantList &values)
 
 int Database::run(const QString &sql, const QVariantList &values)
 {
-    return execute(sql, values).numRowsAffected();
+    QSqlQuery &query = execute(sql, values);
+    const int changed = query.numRowsAffected();
+    query.finish();
+    return changed;
 }
 
 int Database::insert(const QString &sql, const QVariantList &values)
 {
-    return execute(sql, values).lastInsertId().toInt();
+    QSqlQuery &query = execute(sql, values);
+    const int id = query.lastInsertId().toInt();
+    query.finish();
+    return id;
 }
 
 void Database::transaction(const std::function<void()> &work)
@@ -82,19 +94,25 @@ void Database::transaction(const std::function<void()> &work)
     }
 }
 
-QSqlQuery Database::execute(const QString &sql, const QVariantList &values)
+QSqlQuery &Database::execute(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(m_connection);
-    query.setForwardOnly(true);
-    bool succeeded = query.prepare(sql);
-    for (const QVariant &value : values) {
+    auto statement = m_statements.find(sql);
+    if (statement == m_statements.end()) {
+        QSqlQuery query(m_connection);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw failure(query, sql);
+        statement = m_statements.emplace(sql, std::move(query)).first;
+    }
+    QSqlQuery &query = statement->second;
+    for (qsizetype at = 0; at < values.size(); ++at) {
+        const QVariant &value = values[at];
         // Qt would bind a null QString, which is only an empty text, as NULL.
         const bool isNullText = value.typeId() == QMetaType::QString && value.toString().isNull();
-        query.addBindValue(isNullText ? QVariant("") : value);
+        query.bindValue(int(at), isNullText ? QVariant("") : value);
     }
-    succeeded = succeeded && query.exec();
-    if (!succeeded)
-        throw DatabaseError((query.lastError().text() + " in: " + sql.left(200)).toStdString());
+    if (!query.exec())
+        throw failure(query, sql);
     return query;
 }
 
@@ -103,8 +121,12 @@ void Database::runNewScripts(const QString &folder)
     for (const QFileInfo &script : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
         if (run("INSERT OR IGNORE INTO scripts VALUES (?)", {script.filePath()}) == 0)
             continue;
-        for (const QString &statement : statementsOf(script.filePath()))
-            run(statement);
+        // Each runs once, so it is not kept prepared.
+        for (const QString &statement : statementsOf(script.filePath())) {
+            QSqlQuery query(m_connection);
+            if (!query.exec(statement))
+                throw failure(query, statement);
+        }
     }
 }
 

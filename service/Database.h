@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
 
 #include <functional>
 #include <optional>
 #include <stdexcept>
-
-class QSqlQuery;
+#include <unordered_map>
 
 namespace school {
 
@@ -41,10 +41,14 @@ public:
     void transaction(const std::function<void()> &work);
 
 private:
-    QSqlQuery execute(const QString &sql, const QVariantList &values);
+    QSqlQuery &execute(const QString &sql, const QVariantList &values);
     void runNewScripts(const QString &folder);
 
     QSqlDatabase m_connection;
+    /// Each statement by its text, prepared once: a request spends longer preparing its statements than
+    /// running them. The texts are the code's own, values never being written into them, so they are few.
+    /// Each is finished as soon as it has run, so that none holds the file between requests.
+    std::unordered_map<QString, QSqlQuery> m_statements;
 };
 
 } // namespace school
