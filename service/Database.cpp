@@ -111,6 +111,9 @@ QSqlQuery &Database::execute(const QString &sql, const QVariantList &values)
         const bool isNullText = value.typeId() == QMetaType::QString && value.toString().isNull();
         query.bindValue(int(at), isNullText ? QVariant("") : value);
     }
+    // Values that an earlier run bound would otherwise stand in for missing ones.
+    if (query.boundValues().size() != values.size())
+        throw DatabaseError(("Too few values for: " + sql.left(200)).toStdString());
     if (!query.exec())
         throw failure(query, sql);
     return query;
