@@ -86,6 +86,7 @@ int main(int argc, char *argv[])
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("student-planner");
     startLoadingFonts();
+    StageEngine engine;
 
     TrustingClient http(options.serverBase, options.trustFiles);
     Keychain keychain(QGuiApplication::applicationName());
@@ -105,7 +106,7 @@ int main(int argc, char *argv[])
     addAllScreens(stage);
     stage.goTo(Frame::SignIn);
 
-    StageWindow window(stage);
+    StageWindow window(stage, engine);
     if (window.status() != QQuickView::Ready)
         return EXIT_FAILURE;
     if (const auto failure = http.failure())

@@ -15,11 +15,12 @@ class Screen : public Presenter
     Q_OBJECT
     QML_NAMED_ELEMENT(AppScreen)
     QML_UNCREATABLE("")
-    Q_PROPERTY(QUrl art MEMBER m_art CONSTANT)
+    Q_PROPERTY(QUrl art READ art CONSTANT)
     Q_PROPERTY(bool current READ isCurrent NOTIFY currentChanged)
 
 public:
     Frame frame() const { return m_frame; }
+    const QUrl &art() const { return m_art; }
     bool isCurrent() const { return m_current; }
 
 signals:

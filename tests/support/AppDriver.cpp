@@ -99,7 +99,7 @@ AppDriver::AppDriver(Platform platform, const AddScreens &addScreens)
     : m_stage(std::move(platform), m_clock)
 {
     addScreens(m_stage);
-    m_window = std::make_unique<StageWindow>(m_stage);
+    m_window = std::make_unique<StageWindow>(m_stage, m_engine);
     if (m_window->status() != QQuickView::Ready)
         throw std::runtime_error("The stage did not load");
     if (const std::optional<WindowShape> shape = windowShape())

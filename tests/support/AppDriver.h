@@ -94,6 +94,7 @@ private:
     void touch(int finger, QEventPoint::State state, QPointF point);
 
     SteppedClock m_clock;
+    StageEngine m_engine; // Made first, as the app makes it.
     AppStage m_stage;
     std::unique_ptr<StageWindow> m_window;
     std::function<void()> m_waitForNetwork;
