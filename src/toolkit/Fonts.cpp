@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 #include <future>
 #include <mutex>
@@ -34,10 +35,13 @@ void loadFonts()
         // the same family and style, and is read from memory.
         startLoadingFonts();
         systemFonts().wait();
+        // The files are stored uncompressed, so Qt reads them where they lie instead of copying them first.
         QString typeFamily;
         for (QDirIterator font(":/fonts"); font.hasNext();) {
             const QString path = font.next();
-            const int id = QFontDatabase::addApplicationFont(path);
+            const QResource file(path);
+            const int id = QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), qsizetype(file.size())));
             if (path.endsWith("/Inter-Regular.otf"))
                 typeFamily = QFontDatabase::applicationFontFamilies(id).value(0);
         }
