@@ -21,7 +21,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundBox {
         id: spinner
         objectName: root.overlay.loadingbar.objectName
         anchors.centerIn: parent
@@ -51,7 +51,7 @@ Item {
                     anchors.fill: parent
                     rotation: index * 45
 
-                    Rectangle {
+                    RoundBox {
                         x: 40
                         y: 19
                         width: 8
@@ -73,7 +73,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundBox {
         objectName: root.overlay.recoveryhint.objectName
         anchors.top: spinner.bottom
         anchors.topMargin: 20

@@ -28,7 +28,7 @@ Item {
             width: parent.width
             height: 300
 
-            Icon {
+            IconPicture {
                 anchors.centerIn: parent
                 name: "timer"
                 size: 96
@@ -41,7 +41,7 @@ Item {
                 height: parent.height
                 caption: go.text
 
-                Rectangle {
+                RoundBox {
                     objectName: root.race.fastestfinger.gobutton.objectName
                     anchors.fill: parent
                     visible: root.race.fastestfinger.gobutton.visible

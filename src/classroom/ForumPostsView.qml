@@ -18,7 +18,7 @@ ScreenArt {
     PanelItem {
         control: root.posts
 
-        Rectangle {
+        RoundBox {
             id: banner
             x: Theme.margin
             y: Theme.contentTop

@@ -13,7 +13,7 @@ ClipItem {
     width: 211
     height: 202
 
-    Rectangle {
+    RoundBox {
         anchors.fill: parent
         radius: Theme.cardRadius
         color: [Theme.tint, Theme.goodTint, Theme.badTint][root.look - 1]

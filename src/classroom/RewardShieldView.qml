@@ -15,7 +15,7 @@ ClipItem {
 
     Card { anchors.fill: parent }
 
-    Icon {
+    IconPicture {
         y: 14
         anchors.horizontalCenter: parent.horizontalCenter
         name: "shield"

@@ -19,7 +19,7 @@ ScreenArt {
 
             ScreenTitle { text: qsTr("Rewards") }
 
-            Rectangle {
+            RoundBox {
                 x: Theme.margin
                 y: Theme.contentTop
                 width: Theme.contentWidth

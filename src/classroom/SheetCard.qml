@@ -5,7 +5,7 @@ import Planner.Toolkit
 PanelItem {
     TapArea { anchors.fill: card }
 
-    Rectangle {
+    RoundBox {
         id: card
         x: 8
         y: 8

@@ -13,12 +13,12 @@ ButtonItem {
     width: height
     height: 50
 
-    Rectangle {
+    RoundBox {
         id: disc
         anchors.fill: parent
         radius: root.radius
     }
-    Rectangle {
+    RoundBox {
         objectName: root.marker.objectName
         anchors.fill: parent
         visible: root.marker.visible

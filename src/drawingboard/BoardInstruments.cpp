@@ -1,5 +1,7 @@
 #include "BoardInstruments.h"
 
+#include <algorithm>
+
 BoardInstruments::BoardInstruments(QObject *parent, const QString &name)
     : Element(parent, name)
 {
@@ -56,6 +58,12 @@ void BoardInstruments::paint(QPainter &painter) const
 {
     for (const Instrument *instrument : m_bottomToTop)
         instrument->paint(painter);
+}
+
+bool BoardInstruments::anyOut() const
+{
+    return std::ranges::any_of(m_bottomToTop,
+                               [](const Instrument *instrument) { return instrument->isVisible(); });
 }
 
 void BoardInstruments::paintWithHandles(QPainter &painter) const

@@ -24,6 +24,7 @@ public:
     void paint(QPainter &painter) const;
     /// As the board on the screen shows them, each with its handles.
     void paintWithHandles(QPainter &painter) const;
+    bool anyOut() const;
 
     CONTROL(Protractor, protractor)
     CONTROL(Ruler, ruler)

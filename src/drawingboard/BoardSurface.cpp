@@ -75,8 +75,13 @@ void BoardSurface::paint(QPainter *painter)
 {
     const QSize pixels = painter->transform().mapRect(boundingRect()).size().toSize();
     painter->resetTransform();
-    for (CachedLayer *layer : {&m_backdrop, &m_finished, &m_instruments})
-        painter->drawImage(0, 0, layer->image(pixels));
+    painter->drawImage(0, 0, m_backdrop.image(pixels));
+    // A layer with nothing on it would cost a picture of the whole board to clear and to show, which is most
+    // of the frame in which the board comes into sight. It is drawn whole when it gets something.
+    if (m_board->drawing.hasFinishedItems())
+        painter->drawImage(0, 0, m_finished.image(pixels));
+    if (m_board->instruments.anyOut())
+        painter->drawImage(0, 0, m_instruments.image(pixels));
     if (const auto &stroke = m_board->drawing.liveStroke()) {
         painter->setOpacity(stroke->alpha());
         painter->drawImage(0, 0, m_liveStroke.image(pixels));

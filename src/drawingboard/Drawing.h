@@ -22,6 +22,7 @@ public:
     void drawLine(QPointF point);
     void stopDrawing();
     const std::optional<Stroke> &liveStroke() const { return m_live; }
+    bool hasFinishedItems() const { return !m_items.empty(); }
 
     void add(Item item);
     void undo();

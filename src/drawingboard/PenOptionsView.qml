@@ -34,7 +34,7 @@ Item {
         option: root.options.buttonrub
         caption: qsTr("Rubber")
 
-        Rectangle {
+        RoundBox {
             anchors.centerIn: parent
             width: 24
             height: 14
@@ -44,7 +44,7 @@ Item {
             border.color: rubber.glyphColour
             border.width: 2
 
-            Rectangle {
+            RoundBox {
                 x: 9
                 width: 15
                 height: 14

@@ -25,14 +25,14 @@ Item {
         height: 44
         visible: chosen || root.fanned
 
-        Rectangle {
+        RoundBox {
             anchors.fill: parent
             radius: button.radius
             color: Theme.surface
             border.color: button.chosen && root.colours.open ? Theme.brand : Theme.line
             border.width: Theme.lines(button.chosen && root.colours.open ? 3 : 1)
         }
-        Rectangle {
+        RoundBox {
             anchors.centerIn: parent
             width: 30
             height: 30

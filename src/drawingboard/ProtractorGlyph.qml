@@ -1,4 +1,5 @@
 import QtQuick
+import Planner.Toolkit
 
 // The icon font has no protractor.
 Item {
@@ -10,7 +11,7 @@ Item {
     height: 15
     clip: true
 
-    Rectangle {
+    RoundBox {
         width: 26
         height: 26
         radius: 13
@@ -18,7 +19,7 @@ Item {
         border.color: root.color
         border.width: 2
     }
-    Rectangle {
+    RoundBox {
         x: 8
         y: 8
         width: 10

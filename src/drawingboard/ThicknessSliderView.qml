@@ -13,7 +13,7 @@ Item {
     width: Theme.stageWidth
     height: 40
 
-    Rectangle {
+    RoundBox {
         id: track
         x: 23
         anchors.verticalCenter: parent.verticalCenter
@@ -22,7 +22,7 @@ Item {
         radius: 2
         color: Theme.edge
 
-        Rectangle {
+        RoundBox {
             width: root.knobCentre - track.x
             height: 4
             radius: 2
@@ -48,7 +48,7 @@ Item {
         Accessible.role: Accessible.Slider
         Accessible.name: qsTr("Thickness and text size")
 
-        Rectangle {
+        RoundBox {
             anchors.centerIn: parent
             width: 26
             height: 26

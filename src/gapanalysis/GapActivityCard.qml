@@ -22,7 +22,7 @@ GapCard {
         control: root.panel.ffanswer[root.index]
         font.weight: Font.DemiBold
     }
-    Rectangle {
+    RoundBox {
         width: parent.width
         height: Math.max(Theme.controlHeight, answerText.height + 24)
         radius: Theme.fieldRadius

@@ -16,7 +16,7 @@ PanelItem {
         control: root.modelData.dataskill
         anchors.fill: parent
 
-        Rectangle {
+        RoundBox {
             anchors.fill: parent
             radius: 8
             color: sign.tint
@@ -28,7 +28,7 @@ PanelItem {
             band: band.look
         }
     }
-    Rectangle {
+    RoundBox {
         x: 29
         y: 3
         width: 46

@@ -13,7 +13,7 @@ Column {
 
     Caption { id: name }
 
-    Rectangle {
+    RoundBox {
         width: root.width
         height: parts.height
         radius: Theme.fieldRadius

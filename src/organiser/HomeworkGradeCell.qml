@@ -1,7 +1,7 @@
 import QtQuick
 import Planner.Toolkit
 
-Rectangle {
+RoundBox {
     id: root
 
     required property TextField modelData

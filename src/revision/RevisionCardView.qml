@@ -37,7 +37,7 @@ PanelItem {
             radius: Theme.cardRadius
             caption: qsTr("Tap to see the answer")
 
-            Rectangle {
+            RoundBox {
                 anchors.fill: parent
                 radius: cover.radius
                 color: Theme.brand

@@ -37,7 +37,7 @@ PanelItem {
                 radius: 10
                 caption: entry.modelData.code === 1 ? qsTr("No colour") : entry.modelData.scheduletitle.text
 
-                RoundFill {
+                RoundBox {
                     anchors.fill: parent
                     radius: button.radius
                     color: Theme.subjectColours[entry.modelData.look - 1]

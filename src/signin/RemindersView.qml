@@ -38,7 +38,7 @@ ScreenArt {
                         width: parent.width
                         spacing: 4
 
-                        Rectangle {
+                        RoundBox {
                             width: Math.min(parent.width, date.implicitWidth + 20)
                             height: date.height + 8
                             radius: 8

@@ -38,7 +38,7 @@ Item {
     Repeater {
         model: root.graph.yearselected
 
-        Rectangle {
+        RoundBox {
             id: band
 
             required property YearTab modelData

@@ -2,7 +2,7 @@ import QtQuick
 import Planner.Toolkit
 
 // The shape of a marker, centred on its parent: a dot, a bar or a diamond.
-Rectangle {
+RoundBox {
     enum Kind { HalfTerm, Target, Ks2 }
 
     property int kind: GraphMark.HalfTerm

@@ -54,7 +54,7 @@ PopupCard {
                     radius: 10
                     caption: index === 0 ? qsTr("No colour") : qsTr("Colour %1").arg(index)
 
-                    Rectangle {
+                    RoundBox {
                         anchors.fill: parent
                         radius: swatch.radius
                         color: Theme.subjectColours[swatch.index]

@@ -20,7 +20,7 @@ Item {
         radius: 10
         caption: root.cell.subjectname.text || qsTr("Free period")
 
-        RoundFill {
+        RoundBox {
             anchors.fill: parent
             radius: button.radius
             color: Theme.subjectColours[button.look - 1]

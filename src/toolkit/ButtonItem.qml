@@ -19,7 +19,7 @@ TapArea {
     Accessible.name: caption
     Accessible.onPressAction: control.tap()
 
-    Rectangle {
+    RoundBox {
         z: 1
         anchors.fill: parent
         radius: root.radius

@@ -1,6 +1,7 @@
 import QtQuick
+import Planner.Toolkit
 
-RoundFill {
+RoundBox {
     radius: Theme.cardRadius
     color: Theme.surface
     border.color: Theme.line

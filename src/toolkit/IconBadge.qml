@@ -1,7 +1,8 @@
 import QtQuick
+import Planner.Toolkit
 
 // An icon on a rounded square, to lead a row or head a card.
-RoundFill {
+RoundBox {
     property alias icon: glyph.name
     property alias iconColor: glyph.color
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Planner.Toolkit
 
 // The caption is not drawn; it names the button to a screen reader.
 ButtonItem {
@@ -12,7 +13,7 @@ ButtonItem {
 
     width: height
 
-    Rectangle {
+    RoundBox {
         id: disc
         anchors.fill: parent
         radius: root.radius

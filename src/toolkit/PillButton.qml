@@ -1,4 +1,5 @@
 import QtQuick
+import Planner.Toolkit
 
 ButtonItem {
     id: root
@@ -10,7 +11,7 @@ ButtonItem {
 
     width: label.implicitWidth + 72
 
-    RoundFill {
+    RoundBox {
         anchors.fill: parent
         radius: root.radius
         color: [Theme.brand, Theme.tint, Theme.bad][root.kind]

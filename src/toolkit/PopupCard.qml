@@ -10,7 +10,7 @@ PanelItem {
 
     TapArea { anchors.fill: card }
 
-    Rectangle {
+    RoundBox {
         id: card
         anchors.centerIn: parent
         width: 416

@@ -1,4 +1,5 @@
 import QtQuick
+import Planner.Toolkit
 
 // A column that scrolls when it is taller than this item, with a bar to show that it does.
 Item {
@@ -25,7 +26,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundBox {
         x: root.width + 6
         y: view.visibleArea.yPosition * root.height
         width: 4

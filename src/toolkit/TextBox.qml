@@ -1,4 +1,5 @@
 import QtQuick
+import Planner.Toolkit
 
 // A framed TextField under its caption. With more than one line its text wraps.
 Column {
@@ -22,7 +23,7 @@ Column {
         visible: text !== ""
     }
 
-    Rectangle {
+    RoundBox {
         id: frame
         width: parent.width
         height: Theme.controlHeight + (root.lines - 1) * 22
@@ -58,7 +59,7 @@ Column {
                 Accessible.name: root.caption
             }
         }
-        Rectangle {
+        RoundBox {
             x: parent.width - 8
             y: 6 + view.visibleArea.yPosition * (parent.height - 12)
             width: 4

@@ -54,7 +54,7 @@ ScreenArt {
             kind: PillButton.Secondary
 
             // The button has the colour of this screen's backdrop.
-            Rectangle {
+            RoundBox {
                 anchors.fill: parent
                 radius: height / 2
                 color: "transparent"

@@ -14,7 +14,7 @@ PanelItem {
 
     TapArea { anchors.fill: card }
 
-    Rectangle {
+    RoundBox {
         id: card
         x: 32
         width: root.width - 2 * x

@@ -2,7 +2,7 @@ import QtQuick
 import Planner.Toolkit
 import Planner.Tutor
 
-Rectangle {
+RoundBox {
     id: root
 
     required property HouseFeedTicker ticker
