@@ -134,6 +134,18 @@ CornerLook lookOf(const Box &box, int radius, int edgeWidth)
     return {radius, box.fill.rgba(), box.hasEdge() ? box.edge.rgba() : 0u, box.hasEdge() ? edgeWidth : 0};
 }
 
+/// Qt's raster engine hands a fill of more rows than this to its threads and waits for them, which costs more
+/// than the fill of a box and makes the frame wait on whatever else the device is busy with.
+constexpr int RowsFilledAtOnce = 95;
+
+void fillInBands(QPainter &painter, const QRect &area, const QColor &colour)
+{
+    for (int top = area.top(); top <= area.bottom(); top += RowsFilledAtOnce) {
+        const int rows = std::min(RowsFilledAtOnce, area.bottom() + 1 - top);
+        painter.fillRect(QRect(area.left(), top, area.width(), rows), colour);
+    }
+}
+
 /// Paints a box through the software renderer's painter, in whole device pixels wherever the box is only
 /// moved and scaled.
 class PaintedBoxNode : public QSGRenderNode
@@ -192,7 +204,7 @@ public:
                 painter->drawImage(target.toRect(), corners, quarterOf(corners, quarter));
             },
             [&](const QRectF &target, Piece kind) {
-                painter->fillRect(target.toRect(), kind == Piece::Edge ? m_box.edge : m_box.fill);
+                fillInBands(*painter, target.toRect(), kind == Piece::Edge ? m_box.edge : m_box.fill);
             });
     }
 
