@@ -12,8 +12,11 @@ SharpItem::SharpItem(QQuickItem *parent)
 
 qreal SharpItem::deviceScale() const
 {
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
     const QRectF unit = mapRectToScene(QRectF(0, 0, 1, 1));
-    return std::max(unit.width(), unit.height()) * (window() ? window()->effectiveDevicePixelRatio() : 1);
+    const qreal scale = std::max(unit.width(), unit.height());
+    // An item scaled to nothing shows nothing, and is drawn for the window's own pixels meanwhile.
+    return (scale > 0 ? scale : 1) * ratio;
 }
 
 void SharpItem::itemChange(ItemChange change, const ItemChangeData &value)

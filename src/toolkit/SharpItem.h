@@ -13,7 +13,7 @@ public:
     explicit SharpItem(QQuickItem *parent = nullptr);
 
 protected:
-    /// Display pixels to one of the item's units, as the item is shown now.
+    /// Display pixels to one of the item's units, as the item is shown now, and never 0.
     qreal deviceScale() const;
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
