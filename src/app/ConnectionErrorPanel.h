@@ -3,20 +3,33 @@
 #include "toolkit/Button.h"
 
 /// Tells the student that a request did not get through, or that the service turned it down. See
-/// Presenter::reportFailure() and Presenter::reportRefusal().
+/// Presenter::report().
 class ConnectionErrorPanel : public Popup
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(bool refused READ isRefused NOTIFY refusedChanged)
+    Q_PROPERTY(Notice notice READ notice NOTIFY noticeChanged)
+    Q_PROPERTY(QString title READ title NOTIFY noticeChanged)
+    Q_PROPERTY(QString message READ message NOTIFY noticeChanged)
 
 public:
+    /// What happened to what was sent.
+    enum class Notice {
+        Unreached, // No answer came: the connection is to blame.
+        NotSaved,
+        NotDeleted,
+    };
+    Q_ENUM(Notice)
+
     using Popup::Popup;
 
+    Notice notice() const { return m_notice; }
+    void setNotice(Notice notice) { change(m_notice, notice, &ConnectionErrorPanel::noticeChanged); }
     /// Whether the service answered no, rather than not at all.
-    bool isRefused() const { return m_refused; }
-    void setRefused(bool refused) { change(m_refused, refused, &ConnectionErrorPanel::refusedChanged); }
+    bool isRefused() const { return m_notice != Notice::Unreached; }
+    QString title() const;
+    QString message() const;
 
     /// The first of the panels has no number in its name.
     static QString nameOf(const QString &stem, int number)
@@ -27,10 +40,10 @@ public:
     CONTROL(Button, okbutton)
 
 signals:
-    void refusedChanged();
+    void noticeChanged();
 
 private:
-    bool m_refused = false;
+    Notice m_notice = Notice::Unreached;
 };
 
 /// Which of the seven panels a failure is shown on.

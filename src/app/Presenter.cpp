@@ -54,20 +54,10 @@ Request Presenter::send(const HttpRequest &request)
     return Request::send(platform().http, *this, m_stage.visits(), request);
 }
 
-void Presenter::reportFailure(ErrorPanel which, const Handler &recovery, Side from)
-{
-    report(which, false, recovery, from);
-}
-
-void Presenter::reportRefusal(ErrorPanel which, const Handler &recovery, Side from)
-{
-    report(which, true, recovery, from);
-}
-
-void Presenter::report(ErrorPanel which, bool refused, const Handler &recovery, Side from)
+void Presenter::report(ErrorPanel which, ConnectionErrorPanel::Notice notice, const Handler &recovery, Side from)
 {
     ConnectionErrorPanel &panel = m_stage.errorconnectionmessage[int(which)];
-    panel.setRefused(refused);
+    panel.setNotice(notice);
     slideIn(panel, from);
     panel.okbutton.arm([this, &panel, recovery] {
         panel.okbutton.disarm();
@@ -76,13 +66,33 @@ void Presenter::report(ErrorPanel which, bool refused, const Handler &recovery, 
     });
 }
 
+void Presenter::postWork(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler kept,
+                         Handler giveBack)
+{
+    postAnswered(endpoint, form, which, ConnectionErrorPanel::Notice::NotSaved, std::move(kept),
+                 std::move(giveBack));
+}
+
+void Presenter::postDeletion(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler deleted,
+                             Handler giveBack)
+{
+    postAnswered(endpoint, form, which, ConnectionErrorPanel::Notice::NotDeleted, std::move(deleted),
+                 std::move(giveBack));
+}
+
+void Presenter::postAnswered(const QByteArray &endpoint, const Form &form, ErrorPanel which,
+                             ConnectionErrorPanel::Notice refusal, Handler accepted, Handler giveBack)
+{
+    post(endpoint, form)
+        .onAccepted(std::move(accepted), [this, which, refusal, giveBack] { report(which, refusal, giveBack); })
+        .onFailure([this, which, giveBack] { reportFailure(which, giveBack); });
+}
+
 void Presenter::saveBehindOverlay(const QByteArray &endpoint, const Form &form, ErrorPanel which)
 {
     overlay().show();
     const Handler resume = [this] { overlay().hide(); };
-    post(endpoint, form).onAccepted(resume).onFailure([this, which, resume] {
-        reportFailure(which, resume);
-    });
+    postWork(endpoint, form, which, resume, resume);
 }
 
 Tween &Presenter::fadeIn(Element &element)

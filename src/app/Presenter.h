@@ -49,13 +49,32 @@ protected:
     {
         return Form{{"userid", user().iduser}, {"subject", subjectfocus()}}.add(more);
     }
-    /// Slides an error panel in. Its OK slides it out and runs `recovery`, once; a later failure replaces it.
-    /// The panel belongs to the visit: if that ends first, the stage puts it away and its OK does nothing.
-    void reportFailure(ErrorPanel which, const Handler &recovery, Side from = Side::Right);
-    /// The same for an answer that the service turned down, which is worded apart: trying again at once
-    /// would most likely be turned down too.
-    void reportRefusal(ErrorPanel which, const Handler &recovery, Side from = Side::Right);
-    /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a network failure.
+    /// Slides an error panel in, saying what became of what was sent. Its OK slides it out and runs
+    /// `recovery`, once; a later report replaces it. The panel belongs to the visit: if that ends first, the
+    /// stage puts it away and its OK does nothing.
+    void report(ErrorPanel which, ConnectionErrorPanel::Notice notice, const Handler &recovery,
+                Side from = Side::Right);
+    /// A request that got no answer.
+    void reportFailure(ErrorPanel which, const Handler &recovery, Side from = Side::Right)
+    {
+        report(which, ConnectionErrorPanel::Notice::Unreached, recovery, from);
+    }
+    /// A save that the service turned down, which is worded apart from a lost connection: trying again at
+    /// once would most likely be turned down too.
+    void reportRefusal(ErrorPanel which, const Handler &recovery, Side from = Side::Right)
+    {
+        report(which, ConnectionErrorPanel::Notice::NotSaved, recovery, from);
+    }
+    /// Posts what the student typed, ticked, painted or drew. "true" runs `kept`; a refusal or a network
+    /// failure brings its panel instead, whose OK runs `giveBack` to put the work back as it was, to be sent
+    /// again or left.
+    void postWork(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler kept,
+                  Handler giveBack);
+    /// The same for a deletion, whose refusal says that nothing was deleted.
+    void postDeletion(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler deleted,
+                      Handler giveBack);
+    /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a refusal or a network
+    /// failure.
     void saveBehindOverlay(const QByteArray &endpoint, const Form &form,
                            ErrorPanel which = ErrorPanel::General);
 
@@ -82,7 +101,8 @@ protected:
     void offerNextPage(ButtonPanel &arrow, bool hasNextPage, Handler onTap);
 
 private:
-    void report(ErrorPanel which, bool refused, const Handler &recovery, Side from);
+    void postAnswered(const QByteArray &endpoint, const Form &form, ErrorPanel which,
+                      ConnectionErrorPanel::Notice refusal, Handler accepted, Handler giveBack);
 
     AppStage &m_stage;
 };

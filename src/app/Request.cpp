@@ -66,6 +66,16 @@ Request &Request::onAccepted(Handler handler)
     });
 }
 
+Request &Request::onAccepted(Handler accepted, Handler refused)
+{
+    return onReply([accepted = std::move(accepted), refused = std::move(refused)](const ReplyList &reply) {
+        if (reply.isAccepted())
+            accepted();
+        else
+            refused();
+    });
+}
+
 Request &Request::onFailure(Handler handler)
 {
     m_handlers->failure = std::move(handler);

@@ -39,6 +39,8 @@ public:
     Request &onList(ReplyHandler handler);
     /// Only for the status "true".
     Request &onAccepted(Handler handler);
+    /// For the status "true", and for any other answer, which turns down what was sent.
+    Request &onAccepted(Handler accepted, Handler refused);
     /// For a network failure. A refusal is a reply.
     Request &onFailure(Handler handler);
 
