@@ -17,7 +17,8 @@ QString ConnectionErrorPanel::message() const
 {
     switch (m_notice) {
     case Notice::NotSaved:
-        return tr("Your school didn’t accept this, so it hasn’t been saved. Try again later, or ask your teacher.");
+        return tr(
+            "Your school didn’t accept this, so it hasn’t been saved. Try again later, or ask your teacher.");
     case Notice::NotDeleted:
         return tr("Your school didn’t accept this, so nothing has been deleted. Try again later, or ask your "
                   "teacher.");

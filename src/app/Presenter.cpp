@@ -54,7 +54,8 @@ Request Presenter::send(const HttpRequest &request)
     return Request::send(platform().http, *this, m_stage.visits(), request);
 }
 
-void Presenter::report(ErrorPanel which, ConnectionErrorPanel::Notice notice, const Handler &recovery, Side from)
+void Presenter::report(ErrorPanel which, ConnectionErrorPanel::Notice notice, const Handler &recovery,
+                       Side from)
 {
     ConnectionErrorPanel &panel = m_stage.errorconnectionmessage[int(which)];
     panel.setNotice(notice);
@@ -84,7 +85,8 @@ void Presenter::postAnswered(const QByteArray &endpoint, const Form &form, Error
                              ConnectionErrorPanel::Notice refusal, Handler accepted, Handler giveBack)
 {
     post(endpoint, form)
-        .onAccepted(std::move(accepted), [this, which, refusal, giveBack] { report(which, refusal, giveBack); })
+        .onAccepted(std::move(accepted),
+                    [this, which, refusal, giveBack] { report(which, refusal, giveBack); })
         .onFailure([this, which, giveBack] { reportFailure(which, giveBack); });
 }
 
