@@ -1,5 +1,7 @@
 #include "FingerCursor.h"
 
+#include "Finger.h"
+
 void FingerCursor::setField(QQuickItem *field)
 {
     if (m_field == field)
@@ -14,12 +16,14 @@ void FingerCursor::setField(QQuickItem *field)
 
 bool FingerCursor::eventFilter(QObject *watched, QEvent *event)
 {
-    // Qt Quick hands a finger to a text field as a mouse of its own making.
-    if (event->type() != QEvent::MouseButtonPress ||
-        static_cast<QMouseEvent *>(event)->source() != Qt::MouseEventSynthesizedByQt)
+    // Qt Quick hands a finger to a text field as a mouse press of its own making.
+    if (event->type() != QEvent::MouseButtonPress || !event->isSinglePointEvent())
+        return false;
+    const auto &press = static_cast<const QSinglePointEvent &>(*event);
+    if (!isFinger(press))
         return false;
     QVariant position;
-    const QPointF point = static_cast<QMouseEvent *>(event)->position();
+    const QPointF point = press.position();
     QMetaObject::invokeMethod(watched, "inputMethodQuery", Q_RETURN_ARG(QVariant, position),
                               Q_ARG(Qt::InputMethodQuery, Qt::ImCursorPosition), Q_ARG(QVariant, point));
     if (position.isValid())

@@ -1,5 +1,6 @@
 #include "PointerRouter.h"
 
+#include "Finger.h"
 #include "TapArea.h"
 
 #include <QQuickWindow>
@@ -42,9 +43,11 @@ bool PointerRouter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {
-        const auto &mouse = static_cast<const QMouseEvent &>(*event);
+        if (!event->isSinglePointEvent())
+            return false;
+        const auto &mouse = static_cast<const QSinglePointEvent &>(*event);
         // What the system or Qt makes of a finger has been seen already, as a touch.
-        if (mouse.source() != Qt::MouseEventNotSynthesized || m_finger != NoFinger)
+        if (isFinger(mouse) || m_finger != NoFinger)
             return false;
         if (event->type() == QEvent::MouseButtonPress)
             press(mouse.position());

@@ -1,5 +1,7 @@
 #include "PressArea.h"
 
+#include "Finger.h"
+
 PressArea::PressArea(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -10,7 +12,7 @@ PressArea::PressArea(QQuickItem *parent)
 void PressArea::mousePressEvent(QMouseEvent *event)
 {
     // A mouse made of a finger that is already followed as a touch would press a second time.
-    if (m_held != Holder::Nobody || event->source() != Qt::MouseEventNotSynthesized)
+    if (m_held != Holder::Nobody || isFinger(*event))
         return;
     m_held = Holder::Mouse;
     pressStarted(event->scenePosition());
