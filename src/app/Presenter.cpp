@@ -68,26 +68,27 @@ void Presenter::report(ErrorPanel which, ConnectionErrorPanel::Notice notice, co
 }
 
 void Presenter::postWork(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler kept,
-                         Handler giveBack)
+                         const Handler &giveBack, Side from)
 {
-    postAnswered(endpoint, form, which, ConnectionErrorPanel::Notice::NotSaved, std::move(kept),
-                 std::move(giveBack));
+    postAnswered(endpoint, form, which, ConnectionErrorPanel::Notice::NotSaved, std::move(kept), giveBack,
+                 from);
 }
 
 void Presenter::postDeletion(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler deleted,
-                             Handler giveBack)
+                             const Handler &giveBack, Side from)
 {
     postAnswered(endpoint, form, which, ConnectionErrorPanel::Notice::NotDeleted, std::move(deleted),
-                 std::move(giveBack));
+                 giveBack, from);
 }
 
 void Presenter::postAnswered(const QByteArray &endpoint, const Form &form, ErrorPanel which,
-                             ConnectionErrorPanel::Notice refusal, Handler accepted, Handler giveBack)
+                             ConnectionErrorPanel::Notice refusal, Handler accepted, const Handler &giveBack,
+                             Side from)
 {
     post(endpoint, form)
         .onAccepted(std::move(accepted),
-                    [this, which, refusal, giveBack] { report(which, refusal, giveBack); })
-        .onFailure([this, which, giveBack] { reportFailure(which, giveBack); });
+                    [this, which, refusal, giveBack, from] { report(which, refusal, giveBack, from); })
+        .onFailure([this, which, giveBack, from] { reportFailure(which, giveBack, from); });
 }
 
 void Presenter::saveBehindOverlay(const QByteArray &endpoint, const Form &form, ErrorPanel which)

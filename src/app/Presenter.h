@@ -67,12 +67,12 @@ protected:
     }
     /// Posts what the student typed, ticked, painted or drew. "true" runs `kept`; a refusal or a network
     /// failure brings its panel instead, whose OK runs `giveBack` to put the work back as it was, to be sent
-    /// again or left.
+    /// again or left. The panel comes in `from` that side.
     void postWork(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler kept,
-                  Handler giveBack);
+                  const Handler &giveBack, Side from = Side::Right);
     /// The same for a deletion, whose refusal says that nothing was deleted.
     void postDeletion(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler deleted,
-                      Handler giveBack);
+                      const Handler &giveBack, Side from = Side::Right);
     /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a refusal or a network
     /// failure.
     void saveBehindOverlay(const QByteArray &endpoint, const Form &form,
@@ -102,7 +102,8 @@ protected:
 
 private:
     void postAnswered(const QByteArray &endpoint, const Form &form, ErrorPanel which,
-                      ConnectionErrorPanel::Notice refusal, Handler accepted, Handler giveBack);
+                      ConnectionErrorPanel::Notice refusal, Handler accepted, const Handler &giveBack,
+                      Side from);
 
     AppStage &m_stage;
 };
