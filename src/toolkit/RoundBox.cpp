@@ -171,9 +171,13 @@ public:
             m_window.rendererInterface()->getResource(&m_window, QSGRendererInterface::PainterResource));
         if (!painter)
             return;
-        // The clip is in the window's units, so it is set before the box's own transform.
-        if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
+        // The clip is in the window's units, so it is set before the box's own transform. The software
+        // renderer hands a box that lies wholly outside what clips it an empty region: none of it shows.
+        if (const QRegion *clip = state->clipRegion()) {
+            if (clip->isEmpty())
+                return;
             painter->setClipRegion(*clip, Qt::ReplaceClip);
+        }
         painter->setOpacity(inheritedOpacity());
         const QTransform toWindow = matrix()->toTransform();
         const qreal ratio = painter->device()->devicePixelRatio();

@@ -332,8 +332,27 @@ QImage AppDriver::grab()
 void AppDriver::savePicture(const QString &name)
 {
     const QString folder = qEnvironmentVariable("PLANNER_PICTURES");
+    // Beside a stage that does not fill the window lies the window's own colour, and nothing of the stage.
+    const qreal density = m_window->effectiveDevicePixelRatio();
+    const QRectF onScene = stageItem()->mapRectToScene(stageItem()->boundingRect());
+    const QRect stage =
+        QRectF(onScene.topLeft() * density, onScene.size() * density).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect whole(QPoint(), m_window->size() * density);
+    const bool hasBars = !stage.contains(whole);
+    if (folder.isEmpty() && !hasBars)
+        return;
+    const QImage picture = m_window->grabWindow();
+    if (hasBars) {
+        const QColor bar = picture.pixelColor(0, 0);
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                inked += !stage.contains(x, y) && picture.pixelColor(x, y) != bar;
+        }
+        EXPECT_EQ(inked, 0) << name << " shows something beside the stage";
+    }
     if (!folder.isEmpty() && QDir().mkpath(folder)) {
-        EXPECT_TRUE(m_window->grabWindow().save(QDir(folder).filePath(name + ".png")));
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name + ".png")));
     }
 }
 

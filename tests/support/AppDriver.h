@@ -83,7 +83,8 @@ public:
     QImage grab();
     /// What is drawn at a point of the stage, at any size of window.
     QColor colourAt(QPointF point) { return grab().pixelColor(toWindow(point)); }
-    /// Writes `name`.png into the folder that PLANNER_PICTURES names, if it is set.
+    /// Writes `name`.png into the folder that PLANNER_PICTURES names, if it is set. Where the stage does not
+    /// fill the window, it fails the test if anything shows beside the stage.
     void savePicture(const QString &name);
 
 private:

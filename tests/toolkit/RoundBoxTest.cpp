@@ -75,13 +75,13 @@ protected:
     void TearDown() override { RoundBox::paintOnSoftwareRenderer(true); }
 
     /// The scene in a window of this width, and the picture of it.
-    QImage show(int width)
+    QImage show(int width, const QByteArray &scene = Scene)
     {
         m_scene.reset();
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(width, width * 120 / 280);
         QQmlComponent component(&m_engine);
-        component.setData(Scene, QUrl("qrc:/RoundBoxScene.qml"));
+        component.setData(scene, QUrl("qrc:/RoundBoxScene.qml"));
         m_scene.reset(qobject_cast<QQuickItem *>(component.create()));
         EXPECT_TRUE(m_scene) << component.errorString().toStdString();
         m_scene->setSize(m_window->size());
@@ -183,6 +183,58 @@ TEST_F(RoundBoxTest, PaintedBoxesLookAsTheNodesOfOtherRenderersDraw)
             }
         }
         EXPECT_LT(differing, 8);
+    }
+}
+
+// A list that clips its rows, as a scrolled list or the stage does: one row lies wholly above it, one wholly
+// beside it, and one reaches out of its foot.
+const QByteArray ClippedScene = R"(
+import QtQuick
+import Planner.Toolkit
+
+Rectangle {
+    color: "white"
+    Item {
+        width: 280
+        height: 120
+        scale: parent.width / 280
+        transformOrigin: Item.TopLeft
+
+        Item {
+            objectName: "list"
+            x: 60; y: 30; width: 120; height: 60
+            clip: true
+
+            RoundBox { y: -50; width: 120; height: 40; radius: 8; color: "#3f3dbc" }
+            RoundBox { x: 130; y: 10; width: 60; height: 40; radius: 8; color: "#3f3dbc" }
+            RoundBox {
+                objectName: "row"
+                y: 30; width: 120; height: 50; radius: 8
+                color: "#3f3dbc"; border.color: "#1b1f33"; border.width: 1
+            }
+        }
+    }
+}
+)";
+
+TEST_F(RoundBoxTest, NothingOfABoxShowsOutsideWhatClipsIt)
+{
+    for (const bool painted : {true, false}) {
+        RoundBox::paintOnSoftwareRenderer(painted);
+        for (const int width : {280, 620}) {
+            SCOPED_TRACE(testing::Message() << (painted ? "painted" : "composed") << " at " << width);
+            const QImage picture = show(width, ClippedScene);
+            const QRect list = deviceBounds("list");
+            int outside = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x)
+                    outside += !list.contains(x, y) && picture.pixelColor(x, y) != QColor(Qt::white);
+            }
+            EXPECT_EQ(outside, 0);
+            // What lies inside shows.
+            const QRect row = deviceBounds("row").intersected(list);
+            EXPECT_EQ(picture.pixelColor(row.center()), Fill);
+        }
     }
 }
 
