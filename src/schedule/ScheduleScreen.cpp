@@ -5,13 +5,9 @@
 ScheduleScreen::ScheduleScreen(AppStage &stage)
     : PaletteScreen(stage, Frame::RevisionSchedule, "Schedule/ScheduleView.qml")
 {
-    for (int number = 1; number <= SubjectPalette::PlainEntry; ++number) {
-        PaletteEntry &entry = schedulesublist.revsub[number];
+    for (PaletteEntry &entry : schedulesublist.revsub) {
         entry.look = ScheduleGrid::paintedCode(entry.code);
-        entry.schedulesubject.arm([this, number, &entry] {
-            schedulesubjectnumber = entry.code;
-            schedulesublist.choose(number);
-        });
+        entry.schedulesubject.arm([this, &entry] { schedulesubjectnumber = entry.code; });
     }
     for (int week = 1; week <= ScheduleGrid::Weeks; ++week)
         schedule.weekclip[week].arm([this, week] { weekbuttonpress(week); });
@@ -25,7 +21,6 @@ void ScheduleScreen::setUp()
 {
     inorout = false;
     schedulesubjectnumber = PlainCode;
-    schedulesublist.choose(SubjectPalette::PlainEntry);
     weekclipnumber = 1;
     weekclip();
     retrieveschedule();

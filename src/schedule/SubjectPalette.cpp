@@ -22,9 +22,3 @@ void SubjectPalette::fill(const ReplyList &reply, int firstPosition)
         revsub[number].setVisible(number <= inUse);
     }
 }
-
-void SubjectPalette::choose(int number)
-{
-    if (std::exchange(m_chosen, number) != number)
-        emit chosenChanged();
-}

@@ -31,7 +31,6 @@ class SubjectPalette : public Panel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(int chosen READ chosen NOTIFY chosenChanged)
 
 public:
     static constexpr int Subjects = 15;
@@ -43,15 +42,5 @@ public:
 
     void fill(const ReplyList &reply, int firstPosition);
 
-    /// The number of the entry that the student is painting with, for the art to mark; 0 for none.
-    int chosen() const { return m_chosen; }
-    void choose(int number);
-
     CONTROL_FAMILY(PaletteEntry, revsub, PlainEntry)
-
-signals:
-    void chosenChanged();
-
-private:
-    int m_chosen = 0;
 };

@@ -21,7 +21,6 @@ PanelItem {
             required property PaletteEntry modelData
             required property int index
             readonly property bool plain: modelData.look === 1
-            readonly property bool chosen: root.subjects.chosen === index + 1
 
             objectName: modelData.objectName
             x: 12 + index % 4 * 116
@@ -41,8 +40,8 @@ PanelItem {
                     anchors.fill: parent
                     radius: button.radius
                     color: Theme.subjectColours[entry.modelData.look - 1]
-                    border.color: entry.chosen ? Theme.brand : Theme.edge
-                    border.width: Theme.lines(entry.chosen ? 3 : entry.plain ? 1 : 0)
+                    border.color: Theme.edge
+                    border.width: Theme.lines(entry.plain ? 1 : 0)
                 }
                 LabelText {
                     control: entry.modelData.scheduletitle

@@ -33,7 +33,6 @@ TimetableScreen::TimetableScreen(AppStage &stage)
 void TimetableScreen::setUp()
 {
     m_pick = {};
-    schedulesublist.choose(0);
     timetablemagnify.clearHighlights();
     load("/timetablegetb.php", {{"userid", user().iduser}, {"yeargroup", user().yeargroup}},
          Timetable::Values, [this](const ReplyList &reply) { onLoginCompletetimetableget(reply); });
@@ -104,7 +103,6 @@ void TimetableScreen::easybuttonpress(int number)
 {
     const PaletteEntry &entry = schedulesublist.revsub[number];
     m_pick = {entry.scheduletitle.text(), entry.code};
-    schedulesublist.choose(m_pick.subjectdirect.isEmpty() ? 0 : number);
 }
 
 void TimetableScreen::periodbuttonpress(int period, int day)
@@ -116,7 +114,6 @@ void TimetableScreen::periodbuttonpress(int period, int day)
         return;
     }
     const EasyFill pick = std::exchange(m_pick, {});
-    schedulesublist.choose(0);
     m_lessons[time] = {pick.subjectdirect, {}, QString::number(pick.subjectdirectcolour)};
     timetablemagnify.setcolourbutton();
     timetableputineasy();

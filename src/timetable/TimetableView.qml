@@ -67,10 +67,7 @@ ScreenArt {
         Caption {
             x: 14
             y: 600
-            text: root.screen.schedulesublist.chosen > 0
-                ? qsTr("Now tap a lesson to fill it in with %1.")
-                    .arg(root.screen.schedulesublist.revsub[root.screen.schedulesublist.chosen - 1].scheduletitle.text)
-                : root.screen.schedulesublist.revsub[0].visible
+            text: root.screen.schedulesublist.revsub[0].visible
                 ? qsTr("Tap a subject, then a lesson, to fill it in.")
                 : qsTr("Tap a lesson to fill it in.")
         }

@@ -13,7 +13,6 @@ const QColor Code2{0xFF9E9E};
 const QColor Code3{0xFFB866};
 const QColor Code4{0xFFE066};
 const QColor Code16{0xBFC46B};
-const QColor Brand{0x3F3DBC};
 
 /// The slots that do not hold "1".
 using Cells = std::map<int, QString>;
@@ -98,26 +97,29 @@ TEST_F(ScheduleTest, ThePaletteShowsAsManySubjectsAsTheCountSays)
     app.savePicture("schedule-empty");
 }
 
-TEST_F(ScheduleTest, ThePaletteMarksTheBrushAndDrawsEachEntryAsItPaints)
+TEST_F(ScheduleTest, ThePaletteDrawsEachEntryAsItPaintsAndMarksNoneAsChosen)
 {
     openWith({});
-    // Just inside an entry: its frame, which marks the brush, and its fill.
+    // Just inside an entry: its frame and its fill.
     const auto frame = [this](const QString &entry) {
         return app.colourAt(app.bounds(entry).topLeft() + QPointF(54, 1.5));
     };
     const auto fill = [this](const QString &entry) {
         return app.colourAt(app.bounds(entry).topLeft() + QPointF(6, 17));
     };
-    EXPECT_EQ(frame("revsub16"), Brand) << "A visit begins with the plain brush";
     EXPECT_EQ(fill("revsub15"), Plain) << "Entry 15 paints the plain look";
     EXPECT_EQ(frame("revsub3"), Code4);
+    EXPECT_EQ(app.text("revsub16.scheduletitle16"), "No colour");
 
-    app.tap("revsub3");
-    EXPECT_EQ(frame("revsub3"), Brand);
-    EXPECT_EQ(frame("revsub16"), Plain);
+    // Whatever the brush, the screen looks the same.
+    const QImage untouched = app.grab();
+    for (const char *entry : {"revsub3", "revsub16", "revsub1"}) {
+        app.tap(entry);
+        EXPECT_EQ(app.grab(), untouched) << entry;
+    }
     service.expect(Load, listReply(weekOf({})));
     app.tap("weekclip2");
-    EXPECT_EQ(frame("revsub3"), Brand) << "The brush outlasts a week switch";
+    EXPECT_EQ(frame("revsub1"), Code2) << "The brush marks nothing after a week switch either";
     app.savePicture("schedule-brush-chosen");
 }
 

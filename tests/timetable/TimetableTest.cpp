@@ -213,21 +213,17 @@ TEST_F(TimetableTest, TheLastPickFillsOneLessonAndOutlastsAWeekSwitch)
     EXPECT_TRUE(app.shows("timetablemagnify"));
 }
 
-TEST_F(TimetableTest, ThePaletteMarksThePickUntilItFillsALesson)
+TEST_F(TimetableTest, NothingOnTheScreenShowsThatAPickIsPending)
 {
     openWith();
-    const auto marked = [this](const QString &entry) {
-        return app.colourAt(app.bounds(entry).topLeft() + QPointF(54, 1.5)) == QColor(0x3F3DBC);
-    };
-    EXPECT_FALSE(marked("revsub3"));
-    app.tap("revsub3");
+    const QImage untouched = app.grab();
+    for (const char *entry : {"revsub3", "revsub15"}) {
+        app.tap(entry);
+        EXPECT_EQ(app.grab(), untouched) << entry;
+    }
     app.savePicture("timetable-pick");
-    EXPECT_TRUE(marked("revsub3"));
-    app.tap("revsub15");
-    EXPECT_FALSE(marked("revsub3"));
-    EXPECT_TRUE(marked("revsub15"));
     app.tap("period2.periodwed");
-    EXPECT_FALSE(marked("revsub15")) << "The pick fills one lesson only";
+    EXPECT_EQ(shown("period2.periodwed"), (QStringList{"SUBJ", "", "16"}));
 }
 
 TEST_F(TimetableTest, EveryQuickTapOfAFingerFillsOrOpensItsOwnLesson)
