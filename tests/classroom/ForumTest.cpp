@@ -58,6 +58,16 @@ TEST_F(ForumTest, ARowOpensItsForumAndTheListComesBackOnPageOne)
     EXPECT_EQ(app.text("importantdate1.importantsubject"), "Forum 1 ");
 }
 
+TEST_F(ForumTest, ALongSubjectNameStaysWholeOverItsSubtitle)
+{
+    for (const QString &subject : LongSubjects) {
+        state().subjectfocus = subject;
+        arriveAt(Frame::ForumList);
+        expectTitleWhole("forumcard", "subjecttitle");
+        app.savePicture("forums-long-subject-" + subject.left(3));
+    }
+}
+
 TEST_F(ForumTest, PostsComeThirtyTwoToAPage)
 {
     app.tap("importantdate3.openforum");

@@ -59,6 +59,17 @@ TEST_F(OwnCardsTest, PagesThroughTheCards)
     EXPECT_FALSE(app.shows("revisioncard1"));
 }
 
+TEST_F(OwnCardsTest, ALongSubjectNameStaysWholeOverItsSubtitle)
+{
+    for (const QString &subject : LongSubjects) {
+        state().subjectfocus = subject;
+        arriveAt(Frame::RevisionHome);
+        openWith(2);
+        expectTitleWhole("revisioncardedit", "revisionsubject");
+        app.savePicture("revision-cards-long-subject-" + subject.left(3));
+    }
+}
+
 TEST_F(OwnCardsTest, AddingAndEditingKeepThePageAndDeletingReturnsToTheFirst)
 {
     openWith(10);

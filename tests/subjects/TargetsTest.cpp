@@ -32,6 +32,16 @@ struct TargetsTest : ScreenTest
     int total = 0;
 };
 
+TEST_F(TargetsTest, ALongSubjectNameStaysWholeOverItsSubtitle)
+{
+    for (const QString &subject : LongSubjects) {
+        state().subjectfocus = subject;
+        openWith(2);
+        expectTitleWhole("targets", "targetsubjectname");
+        app.savePicture("targets-long-subject-" + subject.left(3));
+    }
+}
+
 TEST_F(TargetsTest, PagesThroughTheList)
 {
     openWith(6);

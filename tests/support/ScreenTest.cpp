@@ -1,11 +1,32 @@
 #include "ScreenTest.h"
 
+#include <QQuickItem>
+
 ScreenTest::ScreenTest(const AppDriver::AddScreens &addScreens)
     : app(device.platform(service), addScreens)
 {
     state().user = {"7", "10", "12345", "PAT", "4321"};
     state().subjectfocus = "MATHS";
     state().classfocus = "10M1";
+}
+
+void ScreenTest::expectTitleWhole(const QString &panel, const QString &heading)
+{
+    const QString path = panel + '.' + heading;
+    const QQuickItem *title = app.find(path);
+    ASSERT_TRUE(title) << path;
+    EXPECT_FALSE(app.isCut(path));
+    const QRectF box = app.bounds(path);
+    const qreal textHeight = title->property("contentHeight").toReal();
+    EXPECT_LE(title->property("contentWidth").toReal(), box.width());
+    EXPECT_LE(textHeight, box.height());
+    EXPECT_GE(box.top(), 0);
+    EXPECT_GE(title->property("fontInfo").toMap().value("pixelSize").toInt(), 18)
+        << "The body's size at least";
+    const QRectF subtitle = app.bounds(panel + ".subtitle");
+    EXPECT_GE(subtitle.top(), box.top() + (box.height() + textHeight) / 2 - 0.5)
+        << "Under the heading's lines";
+    EXPECT_LE(subtitle.bottom(), 80) << "Where the content begins";
 }
 
 void ScreenTest::arriveAt(Frame frame)

@@ -16,8 +16,17 @@ public:
         return more;
     }
 
+    /// Subjects' names as long as a school may give them, in words and in one, for which the screens' titles
+    /// must make room.
+    static inline const QStringList LongSubjects{"DESIGN AND TECHNOLOGY TEXTILES AND FOOD",
+                                                 "FURTHERMATHEMATICSANDSTATISTICSEXTENDED"};
+
 protected:
     explicit ScreenTest(const AppDriver::AddScreens &addScreens);
+
+    /// Expects a panel's heading and the subtitle under it whole and readable between the stage's top and the
+    /// panel's content.
+    void expectTitleWhole(const QString &panel, const QString &heading);
 
     SharedState &state() { return app.stage().state(); }
     /// Comes to a frame as from the menu before it, behind the raised overlay, and settles.
