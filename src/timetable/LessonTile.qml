@@ -28,7 +28,8 @@ Item {
             border.width: button.look === 1 ? Theme.lines(1) : 0
         }
     }
-    // The subject, cut to four letters, over the room, which is shown whole: a long one wraps and shrinks.
+    // The subject, cut to four letters, over the room, which is shown whole: a long one wraps and shrinks as
+    // little as it must.
     Column {
         x: 3
         y: 3
@@ -47,17 +48,27 @@ Item {
             minimumPixelSize: 11
         }
         LabelText {
+            id: room
             control: root.cell.room
             width: parent.width
             height: parent.height - subject.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
-            wrapMode: Text.Wrap
+            // Between words, unless a word is too long for a line even at the smallest size that words keep.
+            wrapMode: wordsWhole.contentWidth <= width ? Text.WordWrap : Text.Wrap
             elide: Text.ElideNone
-            lineHeight: 0.85
             font.pixelSize: Theme.denseSize
             fontSizeMode: Text.Fit
-            minimumPixelSize: 8
+            minimumPixelSize: 1
         }
+    }
+    PlainText {
+        id: wordsWhole
+        visible: false
+        width: room.width
+        text: room.text
+        wrapMode: Text.WordWrap
+        elide: Text.ElideNone
+        font.pixelSize: 8
     }
 }

@@ -2,8 +2,11 @@
 #include "timetable/TimetableArea.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickView>
 
 namespace {
 
@@ -110,25 +113,62 @@ TEST_F(TimetableTest, ShowsEachWeekAndSavesEveryLessonAsItCame)
     EXPECT_EQ(savedChanges(), Fields{});
 }
 
-TEST_F(TimetableTest, ARoomIsShownWholeInItsCellInEveryLayout)
+/// Whether a text that fits its box by shrinking would fit it one size larger too.
+bool fitsOneSizeLarger(QQmlEngine &engine, const QQuickItem &text)
 {
-    const QStringList rooms{"SPORTSHALL", "SCIENCELAB12", "ROOM 4B", "GYM"};
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nText { textFormat: Text.PlainText }", QUrl("qrc:/Probe.qml"));
+    const std::unique_ptr<QObject> probe(component.create());
+    QFont font = text.property("font").value<QFont>();
+    font.setPixelSize(text.property("fontInfo").toMap().value("pixelSize").toInt() + 1);
+    for (const char *name : {"width", "text", "wrapMode", "lineHeight"})
+        probe->setProperty(name, text.property(name));
+    probe->setProperty("font", font);
+    return probe->property("contentWidth").toReal() <= text.width() &&
+           probe->property("contentHeight").toReal() <= text.height();
+}
+
+TEST_F(TimetableTest, ARoomShowsWholeInItsOwnLessonAsLargeAsFitsBrokenBetweenWords)
+{
+    // In words that each fit a line, or in one that cannot.
+    const QStringList rooms{"SCIENCE BLOCK NORTH WING ROOM 12",
+                            "THE LIBRARY ON THE SECOND FLOOR OF THE OLD BUILDING", "ROOM 4B",
+                            "SPORTSHALLANDGYMNASIUMWESTSIDE", "GYM"};
+    const QList<bool> inWords{true, true, true, false, true};
     QStringList positions = stored({"2", "6", "1"});
     for (int lesson = 0; lesson < rooms.size(); ++lesson)
         positions[87 + lesson] = rooms[lesson];
-    for (const char *weekend : {"1", "0"}) {
-        positions[2] = weekend;
-        openWith(positions);
-        app.savePicture(QString("timetable-long-rooms-") + weekend);
-        for (int period = 1; period <= rooms.size(); ++period) {
-            const QString cell = QString("period%1.periodmon").arg(period);
-            const QQuickItem *room = app.find(cell + ".room");
-            ASSERT_TRUE(room);
-            EXPECT_EQ(room->property("text").toString(), rooms[period - 1]);
-            EXPECT_FALSE(app.isCut(cell + ".room")) << rooms[period - 1];
-            EXPECT_LE(room->property("contentWidth").toReal(), room->width());
-            EXPECT_LE(room->property("contentHeight").toReal(), room->height());
-            EXPECT_TRUE(app.bounds(cell).contains(app.bounds(cell + ".room")));
+    for (const QSize window : {QSize(480, 800), QSize(320, 533)}) {
+        app.window().resize(window);
+        QCoreApplication::processEvents();
+        for (const char *weekend : {"1", "0"}) {
+            SCOPED_TRACE(testing::Message() << window.width() << " wide, weekend " << weekend);
+            positions[2] = weekend;
+            openWith(positions);
+            app.savePicture(QString("timetable-long-rooms-%1-%2").arg(window.width()).arg(weekend));
+            for (int period = 1; period <= rooms.size(); ++period) {
+                const QString cell = QString("period%1.periodmon").arg(period);
+                const QQuickItem *room = app.find(cell + ".room");
+                ASSERT_TRUE(room);
+                SCOPED_TRACE(rooms[period - 1].toStdString());
+                EXPECT_EQ(room->property("text").toString(), rooms[period - 1]);
+                EXPECT_FALSE(app.isCut(cell + ".room"));
+                EXPECT_LE(room->property("contentWidth").toReal(), room->width());
+                EXPECT_LE(room->property("contentHeight").toReal(), room->height());
+                EXPECT_TRUE(app.bounds(cell).contains(app.bounds(cell + ".room")));
+                const int largest = room->property("font").value<QFont>().pixelSize();
+                if (room->property("fontInfo").toMap().value("pixelSize").toInt() < largest) {
+                    EXPECT_FALSE(fitsOneSizeLarger(*qmlEngine(room), *room));
+                }
+                if (inWords[period - 1]) {
+                    // Every word stands on one line.
+                    QFont font = room->property("font").value<QFont>();
+                    font.setPixelSize(room->property("fontInfo").toMap().value("pixelSize").toInt());
+                    for (const QString &word : rooms[period - 1].split(' '))
+                        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(word), room->width())
+                            << word.toStdString();
+                }
+            }
         }
     }
 }
