@@ -127,14 +127,9 @@ void ForumPostsScreen::forumaddsubmitbuttonpress()
         return forumclassloadlist();
 
     // A post that did not get in is given back as it was typed, to be sent again.
-    const Handler giveBack = [this] { offerPostAgain(); };
-    post("/forumnew2.php", aboutForum({{"answer", FieldTextCodec::encode(forumadd.importantanswer.text())}}))
-        .onFailure([this, giveBack] { reportFailure(ErrorPanel::General, giveBack); })
-        .onReply([this, giveBack](const ReplyList &reply) {
-            if (!reply.isAccepted())
-                return reportRefusal(ErrorPanel::General, giveBack);
-            forumclassloadlist();
-        });
+    postWork(
+        "/forumnew2.php", aboutForum({{"answer", FieldTextCodec::encode(forumadd.importantanswer.text())}}),
+        ErrorPanel::General, [this] { forumclassloadlist(); }, [this] { offerPostAgain(); });
 }
 
 void ForumPostsScreen::offerPostAgain()

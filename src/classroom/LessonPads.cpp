@@ -3,6 +3,8 @@
 #include "LessonForm.h"
 #include "platform/Log.h"
 
+#include <utility>
+
 LessonPads::LessonPads(Presenter *parent, const QString &name, Panel &menu)
     : Presenter(parent, name)
     , m_menu(menu)
@@ -15,6 +17,7 @@ void LessonPads::reset()
 {
     for (const Popup *popup : findChildren<Popup *>())
         tweener().stop(*popup);
+    keepsRefusedComment = false;
     pleasewaitfeedback.setAlpha(0);
     sendingfeedback.setAlpha(0);
 }
@@ -33,7 +36,8 @@ void LessonPads::abcdpadbuttonpress()
 void LessonPads::writtenpadbuttonpress()
 {
     open([this] {
-        writtenfeedback.feedbackcomment.clear();
+        if (!std::exchange(keepsRefusedComment, false))
+            writtenfeedback.feedbackcomment.clear();
         qCDebug(plannerLog) << "checking in";
         signIn("/feedbackwrittenloginb.php", [this] {
             qCDebug(plannerLog) << "checked in";
@@ -104,9 +108,11 @@ void LessonPads::send(LessonPad &pad, const QByteArray &endpoint, const QString 
                 reportFailure(ErrorPanel::General, [this, &pad, endpoint] { offer(pad, endpoint); });
             });
         })
-        .onReply([this, answered](const ReplyList &reply) {
+        .onReply([this, &pad, answered](const ReplyList &reply) {
             if (!reply.isAccepted()) {
-                // Sending the same again would be turned down again, so the way on is back to the menu.
+                // A pad has no way out but sending, so the way on is back to the menu; a comment waits in
+                // the written pad for the next opening, to be sent again or changed.
+                keepsRefusedComment = &pad == &writtenfeedback;
                 return answered([this] { reportRefusal(ErrorPanel::General, [this] { giveMenuBack(); }); });
             }
             qCDebug(plannerLog) << "Written to database";

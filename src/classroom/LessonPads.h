@@ -35,4 +35,6 @@ private:
     void giveMenuBack();
 
     Panel &m_menu;
+    /// The written pad's comment was turned down, and is given back when the pad next opens.
+    bool keepsRefusedComment = false;
 };

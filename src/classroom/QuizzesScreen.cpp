@@ -71,7 +71,7 @@ void QuizzesScreen::requestCard()
     qCDebug(plannerLog) << "question number" << quizcardnumber;
     post("/quizinfoc.php", aboutQuiz({{"cardnumber", quizcardnumber}}))
         .onReply([this](const ReplyList &reply) { onLoginCompletemyquizinfo(reply); })
-        .onFailure(reportThen([this] { requestCard(); }));
+        .onFailure([this] { reportFailure(ErrorPanel::General, [this] { requestCard(); }); });
 }
 
 void QuizzesScreen::onLoginCompletemyquizinfo(const ReplyList &reply)
@@ -98,16 +98,19 @@ void QuizzesScreen::quizsend(const QString &answertosend)
 
 void QuizzesScreen::savequizresponse(const QString &answertosend)
 {
-    post("/quizsaveresponseb.php", {{"userid", user().iduser},
-                                    {"subject", subjectfocus()},
-                                    {"testname", quizinitiate},
-                                    {"cardnumber", quizcardnumber},
-                                    {"answersent", answertosend},
-                                    {"centreid", user().editablelogincentreid},
-                                    {"classname", classfocus()},
-                                    {"yeargroup", user().yeargroup}})
-        .onAccepted([this] { retrievemyquizinformation(); })
-        .onFailure(reportThen([this] { offerCard(); }));
+    // The card has slid out by now; an answer that was not kept brings it back as it was, marked, to be
+    // answered again or closed.
+    postWork(
+        "/quizsaveresponseb.php",
+        {{"userid", user().iduser},
+         {"subject", subjectfocus()},
+         {"testname", quizinitiate},
+         {"cardnumber", quizcardnumber},
+         {"answersent", answertosend},
+         {"centreid", user().editablelogincentreid},
+         {"classname", classfocus()},
+         {"yeargroup", user().yeargroup}},
+        ErrorPanel::General, [this] { retrievemyquizinformation(); }, [this] { offerCard(); });
 }
 
 void QuizzesScreen::closequizbuttonpress()
@@ -115,9 +118,4 @@ void QuizzesScreen::closequizbuttonpress()
     quizquestionviewer.clearMarks();
     slideOut(quizquestionviewer, Side::Left);
     overlay().hideFromFull();
-}
-
-Handler QuizzesScreen::reportThen(const Handler &recovery)
-{
-    return [this, recovery] { reportFailure(ErrorPanel::General, recovery); };
 }

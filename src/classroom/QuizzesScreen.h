@@ -29,8 +29,6 @@ private:
     void quizsend(const QString &answertosend);
     void savequizresponse(const QString &answertosend);
     void closequizbuttonpress();
-    /// A failure handler: the error panel comes in, and its OK runs `recovery`.
-    Handler reportThen(const Handler &recovery);
 
     bool quizbackpressed = false;
     CONTROL(TitledList, quizzes, TitledList::Layout::Plain, "quizzesback", quizbackpressed)

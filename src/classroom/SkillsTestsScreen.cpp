@@ -82,12 +82,14 @@ void SkillsTestsScreen::savetestbuttonpress()
     slideOut(skillsheet, Side::Left);
     // After a failed save the overlay is down, and the list must not be used before this one is answered.
     overlay().show();
-    post("/skillstestsave.php", aboutTest().addNumbered("testresult", skillsheet.marks()))
-        .onAccepted([this] { slideOut(skillstest.panel, Side::Left).then([this] { skillstest.load(); }); })
-        .onFailure(reportThen([this] {
+    postWork(
+        "/skillstestsave.php", aboutTest().addNumbered("testresult", skillsheet.marks()),
+        ErrorPanel::SkillsTests,
+        [this] { slideOut(skillstest.panel, Side::Left).then([this] { skillstest.load(); }); },
+        [this] {
             skillsheettransition();
             overlay().hide();
-        }));
+        });
 }
 
 Handler SkillsTestsScreen::reportThen(const Handler &recovery)

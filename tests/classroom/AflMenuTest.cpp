@@ -112,7 +112,7 @@ TEST_F(AflMenuTest, TheWrittenPadSendsItsCommentReadBackAndStartsEmpty)
     EXPECT_EQ(app.text("feedbackcomment"), "");
 }
 
-TEST_F(AflMenuTest, AnAnswerThatWasNotStoredIsNeverCalledSentAndARefusalLetsTheStudentLeave)
+TEST_F(AflMenuTest, AnAnswerThatWasNotStoredIsNeverCalledSentAndARefusalLetsTheStudentLeaveWithItsComment)
 {
     const ConnectionErrorPanel &panel = app.stage().errorconnectionmessage[1];
     openWrittenPad();
@@ -136,8 +136,23 @@ TEST_F(AflMenuTest, AnAnswerThatWasNotStoredIsNeverCalledSentAndARefusalLetsTheS
         EXPECT_FALSE(app.isDimmed());
         EXPECT_TRUE(app.canTap("abcdpad")) << "The student is not sent round the pad again";
         openWrittenPad();
-        app.tap("happy");
+        EXPECT_EQ(app.text("feedbackcomment"), "I am really happy with this")
+            << "A comment turned down waits in the pad";
     }
+    service.expect("/feedbackwrittenwriteb.php", accepted());
+    app.tap("savesubject");
+    EXPECT_EQ(service.last("/feedbackwrittenwriteb.php"), sent("I am really happy with this"));
+    app.tap("feedbacksentmessage.okbutton");
+    openWrittenPad();
+    EXPECT_EQ(app.text("feedbackcomment"), "") << "Only until it is sent";
+
+    service.expect("/feedbackwrittenwriteb.php", refused());
+    app.type("feedbackcomment", "Lost to recovery");
+    app.tap("savesubject");
+    app.tap("errorconnectionmessage.okbutton");
+    app.tap("crashed");
+    openWrittenPad();
+    EXPECT_EQ(app.text("feedbackcomment"), "");
 }
 
 TEST_F(AflMenuTest, AnAnswerOnItsWaySaysSoUntilItIsAnswered)
