@@ -98,10 +98,8 @@ void OpenGapAnalysis::saverecordgapanalysis()
               {"subject", subjectfocus()},
               {"yeargroup", user().yeargroup},
               {"gapnumber", gapanalysisnumber}};
-    post("/gapoverviewsave2.php", form.addNumbered("dataid", scores))
-        .onAccepted([this] { emit saved(); })
-        .onFailure([this] {
-            reportFailure(
-                ErrorPanel::General, [this] { bringOverviewIn(); }, Side::Left);
-        });
+    // Scores that were not kept come back on the page they were saved from, as typed.
+    postWork(
+        "/gapoverviewsave2.php", form.addNumbered("dataid", scores), ErrorPanel::General,
+        [this] { emit saved(); }, [this] { bringOverviewIn(); }, Side::Left);
 }

@@ -1,5 +1,7 @@
 #include "GapAnalysisFixture.h"
 
+#include <QQuickItem>
+
 namespace {
 
 using enum ScriptedReport::Run;
@@ -103,25 +105,43 @@ TEST_F(GapScoresTest, AHalfMarkIsKeptUnlessItsSlotIsChanged)
     EXPECT_EQ(sent.at("dataid33"), "0.25");
 }
 
-TEST_F(GapScoresTest, AFailedSaveLosesNothing)
+TEST_F(GapScoresTest, ASaveThatWasNotKeptIsSaidSoAndLosesNothing)
 {
     open(ScriptedReport(40));
     turnForward();
     app.type("data1.datavalue", "4");
-    app.type("data2.datavalue", "3");
-    save(networkFailure());
-    app.tap("errorconnectionmessage.okbutton");
-    EXPECT_EQ(app.text("data1.datavalue"), "4");
+    for (const auto &[answer, title] : {std::pair{networkFailure(), "No connection"},
+                                        {refused(), "Not saved"},
+                                        {HttpResult{}, "Not saved"}}) {
+        SCOPED_TRACE(title);
+        app.type("data2.datavalue", "3");
+        service.expect(SavePath, answer);
+        app.tapAndFreeze("savesubjectprofile");
+        app.advance(500ms);
+        ASSERT_TRUE(app.shows("errorconnectionmessage"))
+            << "The spinner alone would leave the scores in doubt";
+        EXPECT_LT(app.bounds("errorconnectionmessage").x(), 0) << "It comes in from the left";
+        app.settle();
+        EXPECT_EQ(app.find("errorconnectionmessage")->property("title").toString(), title);
+        app.savePicture(QString("gap-save-%1").arg(title).replace(' ', '-'));
+        app.tap("errorconnectionmessage.okbutton");
+        EXPECT_EQ(app.text("data1.datavalue"), "4");
+        EXPECT_EQ(app.text("data1.objective"), "Qu. 33") << "On the page it was saved from";
+        EXPECT_TRUE(app.canTap("savesubjectprofile"));
+        EXPECT_TRUE(app.isDimmed());
+        EXPECT_FALSE(app.shows("importantdate1")) << "The list waits for a save that is kept";
+    }
 
     app.type("data2.datavalue", "1");
     app.tap("gapback");
     const Fields sent = save();
     EXPECT_EQ(sent.at("dataid33"), "4");
     EXPECT_EQ(sent.at("dataid34"), "1") << "Back to what it first showed";
+    EXPECT_TRUE(app.shows("importantdate1"));
     EXPECT_FALSE(app.isDimmed());
 }
 
-TEST_F(GapScoresTest, ASaveIsSentOnceAndARefusalLeavesTheOverlayUp)
+TEST_F(GapScoresTest, ASaveIsSentOnce)
 {
     open(ScriptedReport(1));
     service.expect(SavePath, refused());
@@ -129,8 +149,7 @@ TEST_F(GapScoresTest, ASaveIsSentOnceAndARefusalLeavesTheOverlayUp)
     app.tapAndFreeze("viewreport");
     app.tap("savesubjectprofile");
     EXPECT_FALSE(app.shows("gapanalysisreport"));
-    EXPECT_FALSE(app.shows("importantdate1"));
-    EXPECT_TRUE(app.isDimmed());
+    EXPECT_EQ(service.count(SavePath), 1);
 }
 
 } // namespace
