@@ -108,8 +108,9 @@ void CardRevision::skipcardbuttonpress()
 void CardRevision::reportcardbuttonpress()
 {
     revisioncard.setReported(true);
-    post("/revisioncardreport.php", aboutSubject({{"revisionqu", revisioncard.revisionqu.text()},
-                                                  {"revisionans", revisioncard.revisionans.text()},
-                                                  m_hub.yeargroup()}))
-        .onFailure(m_card.guard([this] { revisioncard.setReported(false); }));
+    m_hub.postReport("/revisioncardreport.php",
+                     aboutSubject({{"revisionqu", revisioncard.revisionqu.text()},
+                                   {"revisionans", revisioncard.revisionans.text()},
+                                   m_hub.yeargroup()}),
+                     m_card, [this] { revisioncard.setReported(false); });
 }

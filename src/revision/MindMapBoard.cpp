@@ -110,13 +110,12 @@ void MindMapBoard::reportmappress()
         return;
     reportmindmap.button.setTakesTaps(false);
     slide(reportmindmap, ReportGone).from(ReportPlace.x() + 4);
-    // A report that is lost can be sent again.
-    post("/mindmapreport.php", aboutSubject({{"revisionqu", mindmapviewing->text()}}))
-        .onFailure(m_showing.guard([this] {
-            tweener().stop(reportmindmap);
-            reportmindmap.setX(ReportPlace.x());
-            reportmindmap.button.setTakesTaps(true);
-        }));
+    m_hub.postReport("/mindmapreport.php", aboutSubject({{"revisionqu", mindmapviewing->text()}}), m_showing,
+                     [this] {
+                         tweener().stop(reportmindmap);
+                         reportmindmap.setX(ReportPlace.x());
+                         reportmindmap.button.setTakesTaps(true);
+                     });
 }
 
 void MindMapBoard::savepicturepress()

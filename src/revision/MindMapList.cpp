@@ -182,9 +182,10 @@ void MindMapList::mindmapdeleteyesbuttonpress(ListPosition mindmapdelete)
     slideOut(mindmapdeletemessage, Side::Left);
     dismiss(Side::Left).then([this, mindmapdelete] {
         m_wanted = true;
-        post("/mindmapdelete.php", aboutSubject({{"mindmapnumber", mindmapdelete}})).onAccepted([this] {
-            onLoginCompletemindmapdelete();
-        });
+        // A map that was not deleted is still where it was: the same page is loaded again.
+        postDeletion(
+            "/mindmapdelete.php", aboutSubject({{"mindmapnumber", mindmapdelete}}), ErrorPanel::General,
+            [this] { onLoginCompletemindmapdelete(); }, [this] { reloadmindmaps(); });
     });
 }
 

@@ -72,7 +72,7 @@ void OwnCards::onLoginCompleterevisionname1(const ReplyList &reply)
         row.setVisible(revisionscreen.showsRow(index + 1));
     }
     revisioncardedit.emptyNotice.setVisible(revisionscreen.isEmpty());
-    m_hub.showList(revisioncardedit, revisionscreen.hasNextPage(), [this] { forwardbuttonpress3(); });
+    showListAgain();
 }
 
 void OwnCards::forwardbuttonpress3()
@@ -106,9 +106,19 @@ void OwnCards::revisiondeleteyesbuttonpress(ListPosition revisiondelete)
 {
     slideOut(revisiondeletemessage, Side::Left);
     m_hub.dismiss(revisioncardedit, Side::Left);
-    revisionscreen.turnToFirst();
-    post("/revisiondelete.php", aboutSubject({m_hub.yeargroup(), {"delnumber", revisiondelete}}))
-        .onAccepted([this] { revisionlistloadall(); });
+    postDeletion(
+        "/revisiondelete.php", aboutSubject({m_hub.yeargroup(), {"delnumber", revisiondelete}}),
+        ErrorPanel::General,
+        [this] {
+            revisionscreen.turnToFirst();
+            revisionlistloadall();
+        },
+        [this] { showListAgain(); });
+}
+
+void OwnCards::showListAgain()
+{
+    m_hub.showList(revisioncardedit, revisionscreen.hasNextPage(), [this] { forwardbuttonpress3(); });
 }
 
 void OwnCards::revisionaddbuttonpress()
@@ -124,8 +134,15 @@ void OwnCards::revisionsavebuttonpress()
     addrevision.savesubject.disarm();
     slideOut(addrevision, Side::Left);
     overlay().spin();
-    post("/revisionadda.php", aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(textsOf(addrevision)))
-        .onAccepted([this] { reloadAfterSlide(Side::Left); });
+    // A card that was not kept comes back as it was typed, to be saved again or emptied to cancel.
+    postWork(
+        "/revisionadda.php", aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(textsOf(addrevision)),
+        ErrorPanel::General, [this] { reloadAfterSlide(Side::Left); },
+        [this] {
+            overlay().stopSpinning();
+            slideIn(addrevision, Side::Left);
+            addrevision.savesubject.arm([this] { revisionsavebuttonpress(); });
+        });
 }
 
 void OwnCards::revisioneditfunction(int number)
@@ -142,10 +159,16 @@ void OwnCards::revisioneditfunction(int number)
 void OwnCards::editrevisionsavebuttonpress(ListPosition revisionedit)
 {
     editrevision.savesubject.disarm();
-    post("/revisionedit.php",
-         aboutSubject({m_hub.yeargroup(), {"revisionedit", revisionedit}}).add(textsOf(editrevision)))
-        .onAccepted([this] {
+    // The form stays in front until the answer; one that was not kept can be saved again.
+    postWork(
+        "/revisionedit.php",
+        aboutSubject({m_hub.yeargroup(), {"revisionedit", revisionedit}}).add(textsOf(editrevision)),
+        ErrorPanel::General,
+        [this] {
             slideOut(editrevision, Side::Left);
             reloadAfterSlide(Side::Left);
+        },
+        [this, revisionedit] {
+            editrevision.savesubject.arm([this, revisionedit] { editrevisionsavebuttonpress(revisionedit); });
         });
 }

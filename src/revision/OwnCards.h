@@ -20,6 +20,8 @@ private:
     void addrevisionbuttonpress();
     void revisionlistloadall();
     void onLoginCompleterevisionname1(const ReplyList &reply);
+    /// Brings the list in as it was last loaded.
+    void showListAgain();
     void forwardbuttonpress3();
     void reloadAfterSlide(Side to);
     void showPageNumber();

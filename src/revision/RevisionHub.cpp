@@ -34,3 +34,16 @@ void RevisionHub::putAway(Panel &panel)
     panel.park();
     panel.setAlpha(1);
 }
+
+void RevisionHub::postReport(const QByteArray &endpoint, const Form &form, const Epoch &onShow,
+                             const Handler &offerAgain)
+{
+    const Handler onShowAgain = onShow.guard(offerAgain);
+    const auto tell = [this, &onShow, onShowAgain](ConnectionErrorPanel::Notice notice) -> Handler {
+        return onShow.guard(
+            [this, notice, onShowAgain] { report(ErrorPanel::General, notice, onShowAgain); });
+    };
+    post(endpoint, form)
+        .onAccepted([] {}, tell(ConnectionErrorPanel::Notice::NotSaved))
+        .onFailure(tell(ConnectionErrorPanel::Notice::Unreached));
+}

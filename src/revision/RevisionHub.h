@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Epoch.h"
 #include "app/Presenter.h"
 #include "toolkit/Label.h"
 
@@ -60,6 +61,10 @@ public:
     void showList(Panel &list, bool hasNextPage, Handler onNextPage);
     /// Parks a panel and drops whatever was to follow its slide.
     void putAway(Panel &panel);
+    /// Posts a report about what is on show. One that was not taken is said, and the panel's OK runs
+    /// `offerAgain`; once `onShow` has moved on, the outcome passes in silence, as nothing is left to offer.
+    void postReport(const QByteArray &endpoint, const Form &form, const Epoch &onShow,
+                    const Handler &offerAgain);
 
     Form::Field yeargroup() const { return {"yeargroup", user().yeargroup}; }
     Form::Field classname() const { return {"classname", classfocus()}; }

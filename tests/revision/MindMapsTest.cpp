@@ -132,6 +132,7 @@ TEST_F(MindMapsTest, ViewsAStoredMapAloneAndReportsItOncePerOpening)
     service.expect("/mindmapreport.php", networkFailure());
     app.tap("reportmindmap.reportmap");
     EXPECT_EQ(service.last("/mindmapreport.php"), aboutMaths({{"revisionqu", "maps/map 6"}}));
+    app.tap("errorconnectionmessage.okbutton");
     EXPECT_TRUE(app.canTap("reportmindmap.reportmap")) << "A lost report can be sent again";
     service.expect("/mindmapreport.php", accepted());
     app.tap("reportmindmap.reportmap");

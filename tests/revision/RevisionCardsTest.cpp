@@ -183,6 +183,7 @@ TEST_F(CardRevisionTest, AReportBelongsToTheCardOnShowAndCanBeSentAgainIfItFails
     service.expect("/revisioncardreport.php", networkFailure());
     app.tap("reportcard");
     EXPECT_EQ(service.last("/revisioncardreport.php").at("revisionqu"), "1, why?");
+    app.tap("errorconnectionmessage.okbutton");
     EXPECT_FALSE(app.shows("targettick"));
 
     service.hold("/revisioncardreport.php");
@@ -194,9 +195,14 @@ TEST_F(CardRevisionTest, AReportBelongsToTheCardOnShowAndCanBeSentAgainIfItFails
     EXPECT_FALSE(app.shows("targettick"));
     service.expect("/revisioncardreport.php", refused());
     app.tap("reportcard");
+    EXPECT_TRUE(app.shows("errorconnectionmessage"));
     service.release("/revisioncardreport.php", networkFailure());
     app.settle();
-    EXPECT_TRUE(app.shows("targettick"));
+    EXPECT_TRUE(app.stage().errorconnectionmessage[1].isRefused())
+        << "A report lost for the card left behind passes in silence";
+    app.tap("errorconnectionmessage.okbutton");
+    EXPECT_FALSE(app.shows("targettick"));
+    EXPECT_TRUE(app.canTap("reportcard"));
 }
 
 } // namespace
