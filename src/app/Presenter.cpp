@@ -91,6 +91,21 @@ void Presenter::postAnswered(const QByteArray &endpoint, const Form &form, Error
         .onFailure([this, which, giveBack, from] { reportFailure(which, giveBack, from); });
 }
 
+void Presenter::postTick(const QByteArray &endpoint, const Form &form, ErrorPanel which,
+                         const std::function<void(bool stored)> &settle)
+{
+    post(endpoint, form)
+        .onAccepted([settle] { settle(true); },
+                    [this, which, settle] {
+                        settle(false);
+                        reportRefusal(which, [] {});
+                    })
+        .onFailure([this, which, settle] {
+            settle(false);
+            reportFailure(which, [] {});
+        });
+}
+
 void Presenter::saveBehindOverlay(const QByteArray &endpoint, const Form &form, ErrorPanel which)
 {
     overlay().show();

@@ -73,6 +73,10 @@ protected:
     /// The same for a deletion, whose refusal says that nothing was deleted.
     void postDeletion(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler deleted,
                       const Handler &giveBack, Side from = Side::Right);
+    /// Posts a tap on a mark that already shows its new state. `settle` hears whether the service kept it;
+    /// when it did not, the mark changes back and the panel `which` says why.
+    void postTick(const QByteArray &endpoint, const Form &form, ErrorPanel which,
+                  const std::function<void(bool stored)> &settle);
     /// Posts a save behind the overlay, which "true" lowers again, as does the OK of a refusal or a network
     /// failure.
     void saveBehindOverlay(const QByteArray &endpoint, const Form &form,

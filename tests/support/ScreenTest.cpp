@@ -35,3 +35,8 @@ void ScreenTest::arriveAt(Frame frame)
     app.stage().goTo(frame);
     app.settle();
 }
+
+QString ScreenTest::panelTitle(ErrorPanel which)
+{
+    return app.shows(panelName(which)) ? app.stage().errorconnectionmessage[int(which)].title() : QString();
+}

@@ -31,6 +31,15 @@ protected:
     SharedState &state() { return app.stage().state(); }
     /// Comes to a frame as from the menu before it, behind the raised overlay, and settles.
     void arriveAt(Frame frame);
+    /// The title of an error panel, "No connection", "Not saved" or "Not deleted", or nothing while it is out
+    /// of view.
+    QString panelTitle(ErrorPanel which);
+    /// Taps the OK of an error panel.
+    void closePanel(ErrorPanel which) { app.tap(panelName(which) + ".okbutton"); }
+    static QString panelName(ErrorPanel which)
+    {
+        return ConnectionErrorPanel::nameOf("errorconnectionmessage", int(which));
+    }
 
     ScriptedService service;
     FakeDevice device;
