@@ -47,7 +47,7 @@ void DatesScreen::datedelbuttonpress(int number)
 {
     const Form entry{{"userid", user().iduser}, {"datenumber", screennumber.position(number)}};
     confirmDeletion(datedeletemessage, datecard.importantdate[number].importantsubject.text(),
-                    [this, entry] { postDeletion("/datedelete.php", entry); });
+                    [this, entry] { deleteEntry("/datedelete.php", entry, ErrorPanel::AddDate); });
 }
 
 void DatesScreen::dateaddtolistbuttonpress()

@@ -71,20 +71,20 @@ void HomeworkScreen::returnToOpener()
 void HomeworkScreen::homeworktickbuttonpress(int number)
 {
     const OptimisticTick::Outcome settle = homeworkrecord.homework[number].completed.toggle();
-    post("/homeworktick.php", {{"userid", user().iduser}, {"homeworktick", screennumber.position(number)}})
-        .onReply([settle](const ReplyList &reply) {
-            if (reply.isAccepted())
-                qCDebug(plannerLog, "Completed changed");
-            settle(reply.isAccepted());
-        })
-        .onFailure([settle] { settle(false); });
+    postTick("/homeworktick.php",
+             {{"userid", user().iduser}, {"homeworktick", screennumber.position(number)}},
+             ErrorPanel::AddHomework, [settle](bool stored) {
+                 if (stored)
+                     qCDebug(plannerLog, "Completed changed");
+                 settle(stored);
+             });
 }
 
 void HomeworkScreen::homeworkdelbuttonpress(int number)
 {
     const Form entry{{"userid", user().iduser}, {"homeworknumber", screennumber.position(number)}};
     confirmDeletion(homeworkdeletemessage, homeworkrecord.homework[number].homeworksubject.text(),
-                    [this, entry] { postDeletion("/homeworkdelete.php", entry); });
+                    [this, entry] { deleteEntry("/homeworkdelete.php", entry, ErrorPanel::AddHomework); });
 }
 
 void HomeworkScreen::homeworkaddtolistbuttonpress()

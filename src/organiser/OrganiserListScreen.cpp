@@ -93,9 +93,8 @@ void OrganiserListScreen::cancelForm()
 
 void OrganiserListScreen::postEntry(const QByteArray &endpoint, const Form &entry, ErrorPanel errorPanel)
 {
-    post(endpoint, entry).onAccepted([this] { loadPage(); }).onFailure([this, errorPanel] {
-        reportFailure(errorPanel, m_reopenForm);
-    });
+    postWork(
+        endpoint, entry, errorPanel, [this] { loadPage(); }, m_reopenForm);
 }
 
 void OrganiserListScreen::confirmDeletion(EntryDeletion &question, const QString &title, const Handler &onYes)
@@ -108,9 +107,10 @@ void OrganiserListScreen::confirmDeletion(EntryDeletion &question, const QString
     });
 }
 
-void OrganiserListScreen::postDeletion(const QByteArray &endpoint, const Form &entry)
+void OrganiserListScreen::deleteEntry(const QByteArray &endpoint, const Form &entry, ErrorPanel errorPanel)
 {
     slideOut(list(), Side::Left);
     fadeOut(forward);
-    post(endpoint, entry).onAccepted([this] { loadFirstPage(); });
+    postDeletion(
+        endpoint, entry, errorPanel, [this] { loadFirstPage(); }, forThisPage([this] { presentPage(); }));
 }

@@ -37,13 +37,15 @@ protected:
     /// `onSubmit` runs as the form slides out, and goes on to cancelForm() or postEntry().
     void openForm(EntryForm &form, const Handler &onSubmit);
     void cancelForm();
-    /// Reloads the page on show, or brings the form back as it was if the network fails.
+    /// Reloads the page on show, or brings the form back as it was if the entry was turned down or the
+    /// network failed.
     void postEntry(const QByteArray &endpoint, const Form &entry, ErrorPanel errorPanel);
 
     /// `onYes` runs as the question slides out, with the overlay still up.
     void confirmDeletion(EntryDeletion &question, const QString &title, const Handler &onYes);
-    /// Slides the list out while the service deletes, then shows the first page.
-    void postDeletion(const QByteArray &endpoint, const Form &entry);
+    /// Slides the list out while the service deletes, then shows the first page, or the page as it was if
+    /// nothing was deleted.
+    void deleteEntry(const QByteArray &endpoint, const Form &entry, ErrorPanel errorPanel);
 
     CONTROL(ButtonPanel, forward, "forwardbutton")
 

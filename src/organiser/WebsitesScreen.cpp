@@ -76,22 +76,22 @@ void WebsitesScreen::reportwebsitebuttonpress(int number)
 
     row.targettick.show();
     const auto &[title, address, owner] = row.website;
-    post("/websitereport.php",
-         aboutSubject({{"webtitle", title}, {"webaddress", address}, {"ownerid", owner}}))
-        .onFailure(forThisPage([&row] { row.targettick.hide(); }));
+    const Handler untick = forThisPage([&row] { row.targettick.hide(); });
+    postTick("/websitereport.php",
+             aboutSubject({{"webtitle", title}, {"webaddress", address}, {"ownerid", owner}}),
+             ErrorPanel::AddWebsite, [untick](bool stored) {
+                 if (!stored)
+                     untick();
+             });
 }
 
 void WebsitesScreen::deletewebsitedelbuttonpress(int number)
 {
     confirmDeletion(websitedeletemessage, usefulwebsites.importantwebsite[number].importantsubject.text(),
-                    [this, position = screennumber.position(number)] { websiteyesbuttonpress(position); });
-}
-
-void WebsitesScreen::websiteyesbuttonpress(ListPosition reporteddelete)
-{
-    post("/websitedelete.php", aboutSubject({{"delnumber", reporteddelete}})).onAccepted([this] {
-        slideOut(usefulwebsites, Side::Left).then([this] { loadFirstPage(); });
-    });
+                    [this, position = screennumber.position(number)] {
+                        deleteEntry("/websitedelete.php", aboutSubject({{"delnumber", position}}),
+                                    ErrorPanel::AddWebsite);
+                    });
 }
 
 void WebsitesScreen::websiteaddtolistbuttonpress()

@@ -23,7 +23,6 @@ private:
     void gotolinkbuttonpress(int number);
     void reportwebsitebuttonpress(int number);
     void deletewebsitedelbuttonpress(int number);
-    void websiteyesbuttonpress(ListPosition reporteddelete);
     void websiteaddtolistbuttonpress();
     void websitedonebuttonpress();
 

@@ -103,7 +103,7 @@ TEST_F(DatesTest, EveryQuickTapOfAFingerStepsAndPagesOnce)
     }
 }
 
-TEST_F(DatesTest, AFailedAddGivesTheFormBackAndARefusedOneWaitsForRecovery)
+TEST_F(DatesTest, AFailedAddGivesTheFormBackAndRecoveryFromARefusalEmptiesIt)
 {
     openWith(1);
     app.tap("addtolist");

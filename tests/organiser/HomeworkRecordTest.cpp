@@ -15,7 +15,7 @@ struct HomeworkRecordTest : ScreenTest
     }
 };
 
-TEST_F(HomeworkRecordTest, SavesEveryCellAndKeepsThemThroughAFailure)
+TEST_F(HomeworkRecordTest, SavesEveryCellAndKeepsThemThroughAFailureOrARefusal)
 {
     EXPECT_EQ(service.last("/retrievehomeworkrecord.php"), AboutMaths);
     EXPECT_EQ(app.text("aut1viii"), "U");
@@ -24,9 +24,15 @@ TEST_F(HomeworkRecordTest, SavesEveryCellAndKeepsThemThroughAFailure)
     app.type("sum2viii", "6.5");
     app.savePicture("homework-record-typing");
 
-    service.expect("/savehomeworkrecord.php", networkFailure());
-    app.tap("saveprofile");
-    app.tap("errorconnectionmessage.okbutton");
+    for (const auto &[answer, title] :
+         {std::pair{networkFailure(), "No connection"}, {refused(), "Not saved"}}) {
+        service.expect("/savehomeworkrecord.php", answer);
+        app.tap("saveprofile");
+        EXPECT_EQ(panelTitle(ErrorPanel::General), title);
+        closePanel(ErrorPanel::General);
+        EXPECT_EQ(app.text("spr2iv") + app.text("sum2viii"), "B*6.5");
+        EXPECT_TRUE(app.canTap("saveprofile"));
+    }
     service.expect("/savehomeworkrecord.php", accepted());
     app.tap("saveprofile");
 

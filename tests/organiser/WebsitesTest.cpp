@@ -74,6 +74,7 @@ TEST_F(WebsitesTest, ARowIsReportedOncePerLoadUnlessTheNetworkFails)
     service.expect("/websitereport.php", networkFailure());
     app.tap("importantwebsite5.reportwebsite");
     EXPECT_FALSE(app.shows("targettick"));
+    closePanel(ErrorPanel::AddWebsite);
 
     service.hold("/websitereport.php");
     app.tap("importantwebsite5.reportwebsite");
@@ -83,7 +84,7 @@ TEST_F(WebsitesTest, ARowIsReportedOncePerLoadUnlessTheNetworkFails)
                                                               {"ownerid", "2"}}));
 
     app.tap("forwardbutton");
-    service.expect("/websitereport.php", refused());
+    service.expect("/websitereport.php", accepted());
     app.tap("importantwebsite5.reportwebsite");
     service.release("/websitereport.php", networkFailure());
     app.settle();
