@@ -40,3 +40,9 @@ QString ScreenTest::panelTitle(ErrorPanel which)
 {
     return app.shows(panelName(which)) ? app.stage().errorconnectionmessage[int(which)].title() : QString();
 }
+
+const std::vector<HttpResult> &ScreenTest::notKept()
+{
+    static const std::vector<HttpResult> answers{refused(), statusReply("0"), HttpResult{}, networkFailure()};
+    return answers;
+}

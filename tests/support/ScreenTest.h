@@ -34,6 +34,14 @@ protected:
     /// The title of an error panel, "No connection", "Not saved" or "Not deleted", or nothing while it is out
     /// of view.
     QString panelTitle(ErrorPanel which);
+    /// The answers other than "true" to a request that carries the student's work: a refusal in the words of
+    /// a service, an empty reply, and no answer at all.
+    static const std::vector<HttpResult> &notKept();
+    /// The title that the error panel shows after such an answer, `refusal` for a reply.
+    static QString titleAfter(const HttpResult &answer, const QString &refusal)
+    {
+        return answer.failure ? "No connection" : refusal;
+    }
     /// Taps the OK of an error panel.
     void closePanel(ErrorPanel which) { app.tap(panelName(which) + ".okbutton"); }
     static QString panelName(ErrorPanel which)
