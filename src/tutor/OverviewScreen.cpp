@@ -104,11 +104,12 @@ void OverviewScreen::posubjectsubmitbuttonpress()
         slideIn(performanceoverview, Side::Right);
     } else if (subject.canBeAdded()) {
         addnewsubject2.subjectsubmit2.disarm();
-        post(NewSubject::Endpoint, subject.formFor(user()))
-            .onAccepted(m_load.guard(
-                [this] { slideOut(addnewsubject2, Side::Left).then([this] { retrieveall(); }); }))
-            // The form is still up with what was typed: it can be sent again, or emptied to cancel.
-            .onFailure(m_load.guard(
-                [this] { addnewsubject2.subjectsubmit2.arm([this] { posubjectsubmitbuttonpress(); }); }));
+        // The form stays up with what was typed: given back, it can be sent again, or emptied to cancel.
+        postWork(NewSubject::Endpoint, subject.formFor(user()), ErrorPanel::General, m_load.guard([this] {
+            slideOut(addnewsubject2, Side::Left).then([this] { retrieveall(); });
+        }),
+                 m_load.guard([this] {
+                     addnewsubject2.subjectsubmit2.arm([this] { posubjectsubmitbuttonpress(); });
+                 }));
     }
 }

@@ -129,11 +129,14 @@ void TriumphsScreen::triumphdeleteyesbuttonpress(ListPosition targetdelete)
 {
     slideOut(triumphdeletemessage, Side::Left);
     slideAway(Side::Left);
-    targetscreen.turnToFirst();
-    showPageNumber();
-    post("/triumphdelete.php", aboutStudent({{"delnumber", targetdelete}})).onAccepted([this] {
-        triumphlistloadall();
-    });
+    postDeletion(
+        "/triumphdelete.php", aboutStudent({{"delnumber", targetdelete}}), ErrorPanel::TutorArea,
+        [this] {
+            targetscreen.turnToFirst();
+            showPageNumber();
+            triumphlistloadall();
+        },
+        m_load.guard([this] { forwardonshow2triumph(); }));
 }
 
 void TriumphsScreen::targetaddbuttonpresstriumph()
@@ -157,13 +160,12 @@ void TriumphsScreen::targetsavebuttonpresstriumph()
 
     overlay().spin();
     fadeOut(forward2);
-    post("/triumphadd.php",
-         aboutStudent({{"targetnumber", FieldTextCodec::encode(addtriumph.comment.text())}}))
-        .onAccepted([this] { reloadAfterSlide(Side::Left); })
-        .onFailure([this] {
-            reportFailure(ErrorPanel::TutorArea, [this] {
-                overlay().stopSpinningAtOnce();
-                openAddForm();
-            });
+    postWork(
+        "/triumphadd.php",
+        aboutStudent({{"targetnumber", FieldTextCodec::encode(addtriumph.comment.text())}}),
+        ErrorPanel::TutorArea, [this] { reloadAfterSlide(Side::Left); },
+        [this] {
+            overlay().stopSpinningAtOnce();
+            openAddForm();
         });
 }

@@ -34,14 +34,6 @@ struct TurnedDownTest : ScreenTest
                                                               << ""
                                                               << "3"));
     }
-
-    /// What each answer other than "true" is called.
-    static QString titleFor(const HttpResult &answer, const QString &refusal)
-    {
-        return answer.failure ? "No connection" : refusal;
-    }
-
-    static inline const HttpResult NoAnswers[]{refused(), statusReply("0"), HttpResult{}, networkFailure()};
 };
 
 TEST_F(TurnedDownTest, AnAddThatWasNotKeptSaysSoAndGivesTheFormBackAsTyped)
@@ -71,10 +63,10 @@ TEST_F(TurnedDownTest, AnAddThatWasNotKeptSaysSoAndGivesTheFormBackAsTyped)
         if (add.list == Frame::HomeworkList)
             app.type("homeworkview.homeworksubject", "ART");
         app.type(add.field, add.typed);
-        for (const HttpResult &answer : NoAnswers) {
+        for (const HttpResult &answer : notKept()) {
             service.expect(add.endpoint, answer);
             app.tap(add.submit);
-            EXPECT_EQ(panelTitle(add.panel), titleFor(answer, "Not saved"));
+            EXPECT_EQ(panelTitle(add.panel), titleAfter(answer, "Not saved"));
             app.savePicture("organiser-add-turned-down");
             closePanel(add.panel);
             EXPECT_EQ(app.text(add.field), add.typed);
@@ -83,7 +75,7 @@ TEST_F(TurnedDownTest, AnAddThatWasNotKeptSaysSoAndGivesTheFormBackAsTyped)
         const int loads = service.count(load);
         service.expect(add.endpoint, accepted());
         app.tap(add.submit);
-        EXPECT_EQ(service.count(add.endpoint), std::size(NoAnswers) + 1);
+        EXPECT_EQ(service.count(add.endpoint), notKept().size() + 1);
         EXPECT_EQ(service.count(load), loads + 1) << "The page is loaded again with the new entry";
         EXPECT_TRUE(app.canTap("addtolist"));
         EXPECT_FALSE(app.isDimmed());
@@ -102,11 +94,11 @@ TEST_F(TurnedDownTest, ADeletionThatWasNotMadeSaysSoAndLeavesTheListAsItWas)
         SCOPED_TRACE(endpoint);
         arriveAt(list);
         const QString shown = app.text(row);
-        for (const HttpResult &answer : NoAnswers) {
+        for (const HttpResult &answer : notKept()) {
             app.tap(remove);
             service.expect(endpoint, answer);
             app.tap("yesbutton");
-            EXPECT_EQ(panelTitle(panel), titleFor(answer, "Not deleted"));
+            EXPECT_EQ(panelTitle(panel), titleAfter(answer, "Not deleted"));
             app.savePicture("organiser-delete-turned-down");
             closePanel(panel);
             EXPECT_EQ(app.text(row), shown);
@@ -133,14 +125,14 @@ TEST_F(TurnedDownTest, AMarkThatWasNotKeptChangesBackAndSaysSo)
         const auto marked = [&, mark = QString(mark)] {
             return list == Frame::HomeworkList ? app.look(mark) == 2 : app.shows(mark);
         };
-        for (const HttpResult &answer : NoAnswers) {
+        for (const HttpResult &answer : notKept()) {
             service.hold(endpoint);
             app.tap(tap);
             EXPECT_TRUE(marked()) << "A tap shows at once";
             service.release(endpoint, answer);
             app.settle();
             EXPECT_FALSE(marked());
-            EXPECT_EQ(panelTitle(panel), titleFor(answer, "Not saved"));
+            EXPECT_EQ(panelTitle(panel), titleAfter(answer, "Not saved"));
             closePanel(panel);
         }
         service.expect(endpoint, accepted());

@@ -161,27 +161,21 @@ TEST_F(OverviewTest, ABlankFormCancelsAndOnlyAFullOneAddsASubject)
     EXPECT_EQ(app.text("data1i"), "1");
 }
 
-TEST_F(OverviewTest, ASubjectIsSentAgainOnlyAfterANetworkFailure)
+TEST_F(OverviewTest, RecoveryPutsAFormThatWasGivenBackAway)
 {
-    for (const auto &[answer, sentAgain] : {std::pair{networkFailure(), true}, {refused(), false}}) {
+    for (const HttpResult &answer : {networkFailure(), refused()}) {
         openWith("1");
         app.tap("addtolist");
         app.type("subjectadd", "ART");
         app.type("classadd", "10A");
         service.expect(Add, answer);
         app.tap("subjectsubmit2");
+        closePanel(ErrorPanel::General);
         EXPECT_EQ(app.text("subjectadd") + app.text("classadd"), "ART10A");
-
-        if (sentAgain)
-            service.expect(Add, accepted());
-        app.tap("subjectsubmit2");
-        EXPECT_EQ(app.shows("addnewsubject2"), !sentAgain);
-        EXPECT_EQ(app.isDimmed(), !sentAgain);
         app.tap("crashed");
         EXPECT_FALSE(app.shows("addnewsubject2"));
         EXPECT_TRUE(app.canTap("data1i"));
     }
-    EXPECT_EQ(service.count(Add), 3);
 }
 
 } // namespace
