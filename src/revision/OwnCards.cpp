@@ -131,17 +131,23 @@ void OwnCards::revisionaddbuttonpress()
 
 void OwnCards::revisionsavebuttonpress()
 {
-    addrevision.savesubject.disarm();
-    slideOut(addrevision, Side::Left);
+    saveCard(addrevision, "/revisionadda.php", aboutSubject({m_hub.yeargroup(), m_hub.classname()}),
+             [this] { revisionsavebuttonpress(); });
+}
+
+void OwnCards::saveCard(OwnCardForm &form, const QByteArray &endpoint, Form about, const Handler &saveAgain)
+{
+    form.savesubject.disarm();
+    slideOut(form, Side::Left);
     overlay().spin();
-    // A card that was not kept comes back as it was typed, to be saved again or emptied to cancel.
+    // A card that was not kept comes back as it was typed, to be saved again; a new one can also be emptied
+    // to cancel.
     postWork(
-        "/revisionadda.php", aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(textsOf(addrevision)),
-        ErrorPanel::General, [this] { reloadAfterSlide(Side::Left); },
-        [this] {
+        endpoint, about.add(textsOf(form)), ErrorPanel::General, [this] { reloadAfterSlide(Side::Left); },
+        [this, &form, saveAgain] {
             overlay().stopSpinning();
-            slideIn(addrevision, Side::Left);
-            addrevision.savesubject.arm([this] { revisionsavebuttonpress(); });
+            slideIn(form, Side::Left);
+            form.savesubject.arm(saveAgain);
         });
 }
 
@@ -158,17 +164,7 @@ void OwnCards::revisioneditfunction(int number)
 
 void OwnCards::editrevisionsavebuttonpress(ListPosition revisionedit)
 {
-    editrevision.savesubject.disarm();
-    // The form stays in front until the answer; one that was not kept can be saved again.
-    postWork(
-        "/revisionedit.php",
-        aboutSubject({m_hub.yeargroup(), {"revisionedit", revisionedit}}).add(textsOf(editrevision)),
-        ErrorPanel::General,
-        [this] {
-            slideOut(editrevision, Side::Left);
-            reloadAfterSlide(Side::Left);
-        },
-        [this, revisionedit] {
-            editrevision.savesubject.arm([this, revisionedit] { editrevisionsavebuttonpress(revisionedit); });
-        });
+    saveCard(editrevision, "/revisionedit.php",
+             aboutSubject({m_hub.yeargroup(), {"revisionedit", revisionedit}}),
+             [this, revisionedit] { editrevisionsavebuttonpress(revisionedit); });
 }

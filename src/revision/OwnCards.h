@@ -30,6 +30,8 @@ private:
     void revisiondeleteyesbuttonpress(ListPosition revisiondelete);
     void revisionaddbuttonpress();
     void revisionsavebuttonpress();
+    /// Sends the form's card behind the spinner; "true" loads the page again.
+    void saveCard(OwnCardForm &form, const QByteArray &endpoint, Form about, const Handler &saveAgain);
     void revisioneditfunction(int number);
     void editrevisionsavebuttonpress(ListPosition revisionedit);
 

@@ -40,8 +40,14 @@ void RevisionHub::postReport(const QByteArray &endpoint, const Form &form, const
 {
     const Handler onShowAgain = onShow.guard(offerAgain);
     const auto tell = [this, &onShow, onShowAgain](ConnectionErrorPanel::Notice notice) -> Handler {
-        return onShow.guard(
-            [this, notice, onShowAgain] { report(ErrorPanel::General, notice, onShowAgain); });
+        return onShow.guard([this, notice, onShowAgain] {
+            // Nothing dims what is on show while a report travels, so the panel brings its own dimming.
+            overlay().dim();
+            report(ErrorPanel::General, notice, [this, onShowAgain] {
+                overlay().undim();
+                onShowAgain();
+            });
+        });
     };
     post(endpoint, form)
         .onAccepted([] {}, tell(ConnectionErrorPanel::Notice::NotSaved))

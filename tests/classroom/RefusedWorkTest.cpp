@@ -92,6 +92,8 @@ TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
             app.tap(QString(work.panel) + ".okbutton");
             EXPECT_FALSE(app.shows(work.panel));
             work.expectGivenBack();
+            if (answer.failure)
+                app.savePicture(QString("given-back-%1").arg(work.name).replace(' ', '-'));
 
             service.expect(work.path, accepted());
             app.tap(work.sendAgain);

@@ -120,6 +120,7 @@ struct RefusedWorkTest : RevisionTest
              [this] {
                  EXPECT_TRUE(app.canTap("reportcard"));
                  EXPECT_FALSE(app.shows("targettick"));
+                 EXPECT_FALSE(app.isDimmed());
              },
              "reportcard",
              {"revisionqu", "Question 1"}},
@@ -173,10 +174,13 @@ TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
                 continue;
             }
             EXPECT_EQ(panelTitle(), title);
+            EXPECT_TRUE(app.isDimmed()) << "Nothing else takes a tap while the panel waits for its OK";
             app.savePicture(QString("refused-%1-%2").arg(work.name, title).replace(' ', '-'));
             app.tap("errorconnectionmessage.okbutton");
             EXPECT_FALSE(app.shows("errorconnectionmessage"));
             work.expectGivenBack();
+            if (answer.failure)
+                app.savePicture(QString("given-back-%1").arg(work.name).replace(' ', '-'));
 
             service.expect(work.path, accepted());
             app.tap(work.sendAgain);
