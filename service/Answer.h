@@ -34,6 +34,9 @@ struct Answer
     /// How long to keep the answer back. Other requests are served meanwhile.
     std::chrono::milliseconds delay{0};
     std::function<void()> work;
+    /// Whether the work holds much memory while it runs, such as a picture's decoding, so that it waits for
+    /// one of a few threads.
+    bool large = false;
     std::function<Answer(Call &)> then;
 };
 

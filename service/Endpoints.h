@@ -19,6 +19,16 @@ struct Endpoints
     Endpoint get;
 };
 
+/// How many accounts one address may make, and password mails one address may ask for or one mail address
+/// be sent, in an hour before it is paused.
+struct OpenAllowance
+{
+    /// A school that shares one address may make accounts for a few classes an hour.
+    int accountsPerAddress = 100;
+    int mailsPerAddress = 20;
+    int mailsPerMailbox = 3;
+};
+
 void addForumsEndpoints(Endpoints &endpoints);
 void addGapAnalysisEndpoints(Endpoints &endpoints);
 void addHomeworkEndpoints(Endpoints &endpoints);
@@ -32,7 +42,7 @@ void addQuizzesEndpoints(Endpoints &endpoints);
 void addRaceEndpoints(Endpoints &endpoints, std::chrono::milliseconds raceWait);
 void addRewardsEndpoints(Endpoints &endpoints);
 void addSkillsTestsEndpoints(Endpoints &endpoints);
-void addSignInEndpoints(Endpoints &endpoints);
+void addSignInEndpoints(Endpoints &endpoints, const OpenAllowance &allowance);
 void addSubjectListEndpoints(Endpoints &endpoints);
 void addGradeRecordEndpoints(Endpoints &endpoints);
 void addTargetsEndpoints(Endpoints &endpoints);
@@ -40,7 +50,7 @@ void addPlannersEndpoints(Endpoints &endpoints);
 void addTutorEndpoints(Endpoints &endpoints);
 void addWebsitesEndpoints(Endpoints &endpoints);
 
-inline Endpoints allEndpoints(std::chrono::milliseconds raceWait)
+inline Endpoints allEndpoints(std::chrono::milliseconds raceWait, const OpenAllowance &allowance = {})
 {
     Endpoints endpoints;
     addForumsEndpoints(endpoints);
@@ -55,7 +65,7 @@ inline Endpoints allEndpoints(std::chrono::milliseconds raceWait)
     addRaceEndpoints(endpoints, raceWait);
     addRewardsEndpoints(endpoints);
     addSkillsTestsEndpoints(endpoints);
-    addSignInEndpoints(endpoints);
+    addSignInEndpoints(endpoints, allowance);
     addSubjectListEndpoints(endpoints);
     addGradeRecordEndpoints(endpoints);
     addTargetsEndpoints(endpoints);

@@ -12,14 +12,16 @@ namespace school {
 namespace {
 
 constexpr qsizetype LongestHead = 16 * 1024;
-/// Time for a whole head, and for a body to go on after a pause.
-constexpr std::chrono::seconds Patience{30};
-/// For a connection on which no request is under way. Longer than the app keeps one open unused.
-constexpr std::chrono::minutes Idle{5};
 
 constexpr int BadRequest = 400;
+constexpr int Unavailable = 503;
 constexpr int HeadTooLarge = 431;
 constexpr int NotImplemented = 501;
+constexpr int TooMany = 429;
+/// Requests sent ahead on one connection, before the HTTP server has had those before them.
+constexpr int MostAhead = 32;
+/// How soon a client refused for want of room may try again.
+constexpr int RetryAfterSeconds = 2;
 
 QByteArray reasonOf(int status)
 {
@@ -36,9 +38,31 @@ QByteArray reasonOf(int status)
         return "Request Header Fields Too Large";
     case NotImplemented:
         return "Not Implemented";
+    case Unavailable:
+        return "Service Unavailable";
     default:
         return "Bad Request";
     }
+}
+
+/// Puts bytes back in front of those that the socket has still to give.
+void unread(QTcpSocket &socket, const QByteArray &bytes)
+{
+    for (auto byte = bytes.crbegin(); byte != bytes.crend(); ++byte)
+        socket.ungetChar(*byte);
+}
+
+/// 400 if a line of the head, between the two positions, ends in a bare line feed or has a bare carriage
+/// return, which servers and proxies read differently; otherwise 0. A carriage return at the end may yet be
+/// followed by its line feed.
+int lineEndsIn(const QByteArray &head, qsizetype from, qsizetype to)
+{
+    for (qsizetype at = from; at < to; ++at) {
+        if ((head[at] == '\n' && (at == 0 || head[at - 1] != '\r')) ||
+            (head[at] == '\r' && at + 1 < head.size() && head[at + 1] != '\n'))
+            return BadRequest;
+    }
+    return 0;
 }
 
 } // namespace
@@ -53,59 +77,139 @@ QByteArray signInTokenIn(const QByteArray &cookies)
     return {};
 }
 
-Gate::Gate(QTcpSocket &socket, Admission admission)
+Gate::Gate(QTcpSocket &socket, Admission admission, Times times)
     : QObject(&socket)
     , m_socket(socket)
     , m_admission(std::move(admission))
+    , m_times(times)
+    , m_requestDue(times.idle)
 {
-    m_patience.setSingleShot(true);
-    connect(&m_patience, &QTimer::timeout, this, [this] {
+    setObjectName("gate");
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
         // An answer still on its way keeps the connection.
-        if (!m_refused && m_socket.bytesToWrite() > 0 && m_head.isEmpty() && m_bodyLeft == 0)
-            return wait();
-        m_socket.abort();
+        if (m_refusal == 0 && m_socket.bytesToWrite() > 0 && m_head.isEmpty() && m_bodyLeft == 0)
+            return m_deadline.start(m_times.head);
+        drop();
     });
     connect(&m_socket, &QIODevice::readyRead, this, &Gate::look);
     wait();
 }
 
+Gate &Gate::of(QTcpSocket &socket)
+{
+    return *socket.findChild<Gate *>("gate", Qt::FindDirectChildrenOnly);
+}
+
 void Gate::look()
 {
-    const qint64 fresh = m_socket.bytesAvailable();
-    if (m_refused) {
-        m_socket.skip(fresh);
-        return;
+    // The HTTP server reads in a transaction of the socket, which keeps every byte of a request until it is
+    // whole. What it has read it has parsed, and needs no more: so a body takes its room once, not twice.
+    if (m_socket.isTransactionStarted()) {
+        m_socket.commitTransaction();
+        m_socket.startTransaction();
     }
+    const qint64 available = m_socket.bytesAvailable();
+    // Those that the gate gave back, in front, it has seen already.
+    const qint64 replayed = std::min(m_replay, available);
+    m_replay = 0;
+    const QByteArray fresh = m_socket.peek(available).sliced(replayed);
+    // What the HTTP server is to read of them.
+    QByteArray given;
+    const auto deliver = [&](QByteArrayView bytes, bool ends) {
+        if (!m_given && m_held.isEmpty()) {
+            given += bytes;
+            m_given = ends;
+        } else {
+            m_held += bytes;
+            if (ends)
+                m_heldEnds.push_back(m_held.size());
+        }
+    };
     const bool headWasComing = !m_head.isEmpty();
-    for (qint64 seen = 0; seen < fresh;) {
+    bool headsEnded = false;
+    for (qsizetype seen = 0; seen < fresh.size() && m_refusal == 0;) {
         if (m_bodyLeft > 0) {
-            const qint64 taken = std::min(m_bodyLeft, fresh - seen);
+            const qsizetype taken = qsizetype(std::min<qint64>(m_bodyLeft, fresh.size() - seen));
             m_bodyLeft -= taken;
+            deliver(QByteArrayView(fresh).sliced(seen, taken), m_bodyLeft == 0);
             seen += taken;
             continue;
         }
-        const qint64 taken = std::min(LongestHead + 4 - m_head.size(), fresh - seen);
+        const qsizetype taken = std::min(LongestHead + 4 - m_head.size(), fresh.size() - seen);
         const qsizetype searchFrom = std::max<qsizetype>(0, m_head.size() - 3);
-        m_head += m_socket.peek(seen + taken).sliced(seen);
-        // Blank lines before a request are allowed.
-        while (m_head.startsWith("\r\n"))
-            m_head.remove(0, 2);
-        const qsizetype end = m_head.indexOf("\r\n\r\n", searchFrom);
+        const qsizetype checkFrom = std::max<qsizetype>(0, m_head.size() - 1);
+        m_head += QByteArrayView(fresh).sliced(seen, taken);
+        // Blank lines before a request are allowed, and count for nothing.
+        qsizetype blank = 0;
+        while (m_head.size() >= blank + 2 && m_head[blank] == '\r' && m_head[blank + 1] == '\n')
+            blank += 2;
+        m_head.remove(0, blank);
+        const qsizetype end = m_head.indexOf("\r\n\r\n", std::max<qsizetype>(0, searchFrom - blank));
+        m_refusal =
+            lineEndsIn(m_head, std::max<qsizetype>(0, checkFrom - blank), end < 0 ? m_head.size() : end + 4);
+        if (m_refusal != 0)
+            break;
         if (end < 0) {
             if (m_head.size() > LongestHead)
-                return refuse(HeadTooLarge);
+                m_refusal = HeadTooLarge;
             seen += taken;
             continue;
         }
         seen += taken - (m_head.size() - end - 4);
-        const int refusal = judge(m_head.left(end + 2));
+        m_refusal = judge(m_head.left(end + 2));
+        if (m_refusal == 0) {
+            deliver(QByteArrayView(m_head).first(end + 4), m_bodyLeft == 0);
+            headsEnded = true;
+        }
         m_head.clear();
-        if (refusal != 0)
-            return refuse(refusal);
     }
-    // A head keeps the time it was given; a body or an idle connection gets more with every piece.
-    if (m_head.isEmpty() || !headWasComing)
-        wait();
+    if (m_refusal != 0)
+        m_head.clear();
+    if (!m_head.isEmpty() && (!headWasComing || headsEnded))
+        m_headDue.setRemainingTime(m_times.head);
+    // Left alone, the socket gives the HTTP server what has come, as it came.
+    if (given != fresh)
+        replace(replayed, given);
+    if (m_refusal != 0 && m_due > m_turns)
+        writeRefusal();
+    wait();
+}
+
+void Gate::replace(qint64 replayed, const QByteArray &given)
+{
+    // Only bytes taken outside the server's transaction leave the socket.
+    const bool transaction = m_socket.isTransactionStarted();
+    if (transaction)
+        m_socket.commitTransaction();
+    const QByteArray kept = m_socket.read(m_socket.bytesAvailable()).left(replayed);
+    unread(m_socket, given);
+    unread(m_socket, kept);
+    if (transaction)
+        m_socket.startTransaction();
+}
+
+void Gate::giveHeld()
+{
+    const bool whole = !m_heldEnds.empty();
+    const qsizetype size = whole ? m_heldEnds.front() : m_held.size();
+    if (whole) {
+        m_heldEnds.pop_front();
+        for (qsizetype &end : m_heldEnds)
+            end -= size;
+    }
+    m_given = whole;
+    const QByteArray bytes = m_held.left(size);
+    m_held.remove(0, size);
+    const bool transaction = m_socket.isTransactionStarted();
+    if (transaction)
+        m_socket.commitTransaction();
+    unread(m_socket, bytes);
+    if (transaction)
+        m_socket.startTransaction();
+    m_replay += bytes.size();
+    // The HTTP server reads them when the socket next says that more has come.
+    QTimer::singleShot(0, &m_socket, [this] { Q_EMIT m_socket.readyRead(); });
 }
 
 int Gate::judge(const QByteArray &head)
@@ -143,29 +247,99 @@ int Gate::judge(const QByteArray &head)
             request.token = signInTokenIn(value);
         }
     }
-    if (const int refusal = m_admission(request))
-        return refusal;
+    // The body of the request before has been read whole, and the HTTP server lets it go with this head.
+    m_bodies.erase(m_bodies.begin(), m_bodies.lower_bound(m_due));
+    if (m_turns - m_handedOn >= MostAhead)
+        return TooMany;
+    Admitted admitted = m_admission(request, m_socket);
+    if (admitted.refusal != 0)
+        return admitted.refusal;
     m_bodyLeft = request.bodySize;
+    m_passed.push_back({Turn{++m_turns, 0, std::move(admitted.student), std::move(admitted.token)},
+                        std::move(admitted.body)});
     return 0;
 }
 
-void Gate::refuse(int status)
+Gate::Turn Gate::next()
 {
-    m_refused = true;
-    m_head.clear();
-    // Nothing of what has come reaches the HTTP server.
-    m_socket.skip(m_socket.bytesAvailable());
+    if (m_passed.empty())
+        return {0, BadRequest};
+    auto [turn, body] = std::move(m_passed.front());
+    m_passed.pop_front();
+    m_bodies.emplace(turn.number, std::move(body));
+    ++m_handedOn;
+    m_given = false;
+    if (!m_held.isEmpty())
+        giveHeld();
+    return turn;
+}
+
+void Gate::answer(int turn, std::function<void()> write)
+{
+    if (turn != m_due) {
+        m_waiting.emplace(turn, std::move(write));
+        return;
+    }
+    for (;;) {
+        if (write)
+            write();
+        // Its body stays with the HTTP server until the next request comes, if it is the last one.
+        if (m_due < m_turns)
+            m_bodies.erase(m_due);
+        ++m_due;
+        const auto waiting = m_waiting.find(m_due);
+        if (waiting == m_waiting.end())
+            break;
+        write = std::move(waiting->second);
+        m_waiting.erase(waiting);
+    }
+    if (m_due > m_turns)
+        m_requestDue.setRemainingTime(m_times.idle);
+    if (m_refusal != 0 && m_due > m_turns)
+        writeRefusal();
+    wait();
+}
+
+void Gate::writeRefusal()
+{
+    if (m_refusalWritten)
+        return;
+    m_refusalWritten = true;
     const QByteArray body = "success=false";
-    m_socket.write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) +
+    const QByteArray retry =
+        m_refusal == Unavailable ? "Retry-After: " + QByteArray::number(RetryAfterSeconds) + "\r\n" : "";
+    m_socket.write("HTTP/1.1 " + QByteArray::number(m_refusal) + ' ' + reasonOf(m_refusal) +
                    "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                   QByteArray::number(body.size()) + "\r\n" + retry + "Connection: close\r\n\r\n" + body);
     m_socket.disconnectFromHost();
-    m_patience.start(Patience);
 }
 
 void Gate::wait()
 {
-    m_patience.start(m_head.isEmpty() && m_bodyLeft == 0 ? std::chrono::milliseconds(Idle) : Patience);
+    if (m_refusal != 0) {
+        // Time for the answers before it, then for the refusal to go out.
+        if (!m_deadline.isActive() || m_refusalWritten)
+            m_deadline.start(m_times.head);
+    } else if (!m_head.isEmpty()) {
+        m_deadline.start(std::chrono::milliseconds(m_headDue.remainingTime()));
+    } else if (m_bodyLeft > 0) {
+        // A body gets more with every piece.
+        m_deadline.start(m_times.head);
+    } else if (m_handedOn < m_turns) {
+        // Those that the HTTP server has still to read whole.
+        if (!m_deadline.isActive())
+            m_deadline.start(m_times.head);
+    } else if (m_due <= m_turns) {
+        // Requests under way keep the connection, however long they take.
+        m_deadline.stop();
+    } else {
+        m_deadline.start(std::chrono::milliseconds(m_requestDue.remainingTime()));
+    }
+}
+
+void Gate::drop()
+{
+    m_socket.abort();
 }
 
 } // namespace school

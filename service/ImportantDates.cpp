@@ -22,14 +22,15 @@ Answer listDates(Call &call)
 
 Answer addDate(Call &call)
 {
+    const int student = call.student().id;
     // Any day goes with any month, as in the app's form.
     const QString shown = call.matching("dated", "(0[1-9]|[12][0-9]|3[01])/(0[1-9]|1[0-2])/[0-9]{2}");
     const QString yearFirst = shown.right(2) + shown.mid(2, 4) + shown.left(2);
     require(call.text("dated2") == yearFirst);
     call.database.run(
         "INSERT INTO important_dates (student_id, event, shown_date, sort_date) VALUES (?, ?, ?, ?)",
-        {call.student().id, call.matching("dateevent", "[A-Z ]+"), shown, yearFirst});
-    call.requireRoom("important_dates", "student_id", call.student().id);
+        {student, call.matching("dateevent", "[A-Z ]+"), shown, yearFirst});
+    call.requireRoom("important_dates", "student_id", student);
     return Answer::accepted();
 }
 

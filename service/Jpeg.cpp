@@ -1,9 +1,11 @@
 #include "Jpeg.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageReader>
 #include <QtEndian>
+
+#include <turbojpeg.h>
+
+#include <memory>
+#include <vector>
 
 namespace school {
 
@@ -25,12 +27,23 @@ std::optional<QSize> jpegSize(const QByteArray &bytes)
 
 bool decodesAs(const QByteArray &bytes, QSize size)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setDecideFormatFromContent(false);
-    const QImage picture = reader.read();
-    return !picture.isNull() && picture.size() == size;
+    const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+    if (!decoder)
+        return false;
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto length = static_cast<unsigned long>(bytes.size());
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colours = 0;
+    if (tjDecompressHeader3(decoder.get(), data, length, &width, &height, &subsampling, &colours) != 0 ||
+        QSize(width, height) != size)
+        return false;
+    // Grey is a third of the memory, and needs every coefficient all the same. A warning, such as that of a
+    // scan cut short, fails it, as do more scans than a picture needs.
+    std::vector<unsigned char> grey(std::size_t(width) * std::size_t(height));
+    return tjDecompress2(decoder.get(), data, length, grey.data(), width, 0, height, TJPF_GRAY,
+                         TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) == 0;
 }
 
 } // namespace school

@@ -16,11 +16,13 @@ constexpr std::chrono::milliseconds AcceptPause{100};
 
 } // namespace
 
-Listener::Listener(const QSslConfiguration &tls, std::chrono::milliseconds handshakeTime, Admission admission,
-                   QObject *parent)
+Listener::Listener(const QSslConfiguration &tls, std::chrono::milliseconds handshakeTime,
+                   int connectionsPerAddress, Gate::Times times, Admission admission, QObject *parent)
     : QTcpServer(parent)
     , m_tls(tls)
     , m_handshakeTime(handshakeTime)
+    , m_connectionsPerAddress(connectionsPerAddress)
+    , m_times(times)
     , m_admission(std::move(admission))
 {
     // Out of sockets, QTcpServer stops taking connections until it is told to start again.
@@ -45,6 +47,18 @@ void Listener::incomingConnection(qintptr descriptor)
         delete socket;
         return;
     }
+    const QHostAddress peer = socket->peerAddress();
+    int &open = m_connections[peer];
+    if (open >= m_connectionsPerAddress) {
+        socket->abort();
+        delete socket;
+        return;
+    }
+    ++open;
+    connect(socket, &QObject::destroyed, &m_counting, [this, peer] {
+        if (const auto open = m_connections.find(peer); open != m_connections.end() && --*open == 0)
+            m_connections.erase(open);
+    });
     socket->setSslConfiguration(m_tls);
     m_handshaking.append(socket);
 
@@ -74,7 +88,7 @@ void Listener::handOver(QSslSocket *socket)
     m_handshaking.removeOne(socket);
     socket->disconnect(this);
     // Before the HTTP server, so that the gate sees each piece of a request before the server reads it.
-    new Gate(*socket, m_admission);
+    new Gate(*socket, m_admission, m_times);
     addPendingConnection(socket);
 }
 

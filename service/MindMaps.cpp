@@ -83,14 +83,17 @@ Answer storePicture(Call &call)
     // Only a picture that decodes whole is kept, so that nothing else can be served as one. Decoding takes
     // the time of many requests, so it is done on another thread.
     const auto decodes = std::make_shared<bool>(false);
-    return Answer::after([decodes, bytes = call.body(), size] { *decodes = decodesAs(bytes, size); },
-                         [decodes, ownMap, stem, student](Call &call) {
-                             if (!*decodes)
-                                 throw Refusal{NotAPicture};
-                             require(call.database.run("UPDATE mind_maps SET picture = ? WHERE " + ownMap,
-                                                       {call.body(), stem, student.id}) == 1);
-                             return Answer::accepted();
-                         });
+    Answer answer =
+        Answer::after([decodes, bytes = call.body(), size] { *decodes = decodesAs(bytes, size); },
+                      [decodes, ownMap, stem, student](Call &call) {
+                          if (!*decodes)
+                              throw Refusal{NotAPicture};
+                          require(call.database.run("UPDATE mind_maps SET picture = ? WHERE " + ownMap,
+                                                    {call.body(), stem, student.id}) == 1);
+                          return Answer::accepted();
+                      });
+    answer.large = true;
+    return answer;
 }
 
 Answer fetchPicture(Call &call)

@@ -13,31 +13,41 @@ namespace school {
 class Server
 {
 public:
-    static constexpr std::chrono::milliseconds HandshakeTime{10'000};
+    /// What a client may take of the service.
+    struct Limits
+    {
+        /// A connection whose TLS handshake takes longer is dropped.
+        std::chrono::milliseconds handshakeTime{10'000};
+        /// Longer than the app keeps a connection open unused.
+        Gate::Times times{std::chrono::seconds(30), std::chrono::minutes(5)};
+        /// Far more than the students of one school use at once from behind its one address.
+        int connectionsPerAddress = 256;
+        /// Room for 24 of the largest pictures at once, 4 of them one student's.
+        Bodies::Limits bodies{24 * LargestBody, 4 * LargestBody};
+    };
 
-    /// The database, the certificate and the outbox are all in `folder`. A connection whose TLS handshake
-    /// takes longer than `handshakeTime` is dropped.
-    Server(const QDir &folder, Endpoints endpoints, std::chrono::milliseconds handshakeTime = HandshakeTime);
+    /// The database, the certificate and the outbox are all in `folder`.
+    Server(const QDir &folder, Endpoints endpoints, const Limits &limits);
 
     /// Port 0 takes any free one. Returns the port, or 0 if it cannot be had.
     quint16 listen(quint16 port);
 
 private:
     Endpoint endpointFor(const QHttpServerRequest &request) const;
-    int admit(const RequestHead &head);
+    Admitted admit(const RequestHead &head, const QTcpSocket &socket);
     void serve(const QHttpServerRequest &request, QHttpServerResponder &&responder);
     Answer run(const std::function<Answer(Call &)> &step, Call &call);
 
     Database m_database;
     Outbox m_outbox;
     Endpoints m_endpoints;
-    /// The student whom the gate let in last, with the token, which the request's own turn needs not look up
-    /// again. Any other request's turn comes between the two only by way of the gate, which replaces it.
-    std::optional<std::pair<QByteArray, Student>> m_admitted;
     QSslConfiguration m_tls;
-    std::chrono::milliseconds m_handshakeTime;
+    Limits m_limits;
+    Bodies m_bodies;
     /// For the hashing of passwords.
     QThreadPool m_slowWork;
+    /// For work that holds much memory while it runs, a few at a time.
+    QThreadPool m_largeWork;
     QHttpServer m_http;
 };
 

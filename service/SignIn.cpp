@@ -31,6 +31,47 @@ SignInTry::Rules signInRules()
             Attempts({.free = 100, .firstPause = 1s, .longestPause = 1h, .forgetOne = 36s, .atOnce = 16})};
 }
 
+/// Requests that need no sign-in and cost the service, or somebody's mailbox, something: counted for the
+/// address they come from, and the mail address they name, each paused as a sign-in is once it has made too
+/// many in the last hour.
+struct FloodRules
+{
+    Attempts accounts;
+    Attempts mailsFrom;
+    Attempts mailsTo;
+};
+
+FloodRules floodRules(const OpenAllowance &allowance)
+{
+    using namespace std::chrono_literals;
+    const auto perHour = [](int count) {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::hours(1)) / std::max(1, count);
+    };
+    return {Attempts({.free = allowance.accountsPerAddress,
+                      .firstPause = 1s,
+                      .longestPause = 1h,
+                      .forgetOne = perHour(allowance.accountsPerAddress),
+                      .atOnce = 16}),
+            Attempts({.free = allowance.mailsPerAddress,
+                      .firstPause = 1s,
+                      .longestPause = 1h,
+                      .forgetOne = perHour(allowance.mailsPerAddress),
+                      .atOnce = 16}),
+            Attempts({.free = allowance.mailsPerMailbox,
+                      .firstPause = 1min,
+                      .longestPause = 24h,
+                      .forgetOne = perHour(allowance.mailsPerMailbox),
+                      .atOnce = 1})};
+}
+
+/// Counts one more try for the key, which is refused if the key is paused.
+void countTry(Attempts &attempts, const QString &key)
+{
+    if (!attempts.begin(key))
+        throw Refusal{TooManyTries};
+    attempts.end(key, true);
+}
+
 /// The hashing is done on another thread, so that a flood of sign-ins holds nobody else up.
 Answer signIn(Call &call, SignInTry::Rules &rules)
 {
@@ -111,8 +152,9 @@ Row newAccount(Call &call)
 }
 
 /// Checked before the hashing, and again after it, when another account may have been made meanwhile.
-Answer createAccount(Call &call, SignInTry::Rules &rules)
+Answer createAccount(Call &call, SignInTry::Rules &rules, FloodRules &floods)
 {
+    countTry(floods.accounts, call.address());
     newAccount(call);
     const QString password = call.code("newpassword");
     return withHashOf(password, call, rules, [password](Call &call, const QString &hash) {
@@ -127,8 +169,10 @@ Answer createAccount(Call &call, SignInTry::Rules &rules)
 }
 
 /// Anyone can ask for a reminder, so the old password goes on working until the fresh one is used.
-Answer remindOfPassword(Call &call, SignInTry::Rules &rules)
+Answer remindOfPassword(Call &call, SignInTry::Rules &rules, FloodRules &floods)
 {
+    countTry(floods.mailsFrom, call.address());
+    countTry(floods.mailsTo, call.text("newemail").toLower());
     required(call.database.row("SELECT 1 FROM students WHERE email = ?", {call.text("newemail")}));
     const QString password = randomToken(8);
     return withHashOf(password, call, rules, [password](Call &call, const QString &hash) {
@@ -171,14 +215,15 @@ Answer reminders(Call &call)
 
 } // namespace
 
-void addSignInEndpoints(Endpoints &endpoints)
+void addSignInEndpoints(Endpoints &endpoints, const OpenAllowance &allowance)
 {
     const auto rules = std::make_shared<SignInTry::Rules>(signInRules());
+    const auto floods = std::make_shared<FloodRules>(floodRules(allowance));
     endpoints.open += {"/loginspeedy.php", "/newaccount3.php", "/resendemail.php"};
     endpoints.posts.insert({
         {"/loginspeedy.php", [rules](Call &call) { return signIn(call, *rules); }},
-        {"/newaccount3.php", [rules](Call &call) { return createAccount(call, *rules); }},
-        {"/resendemail.php", [rules](Call &call) { return remindOfPassword(call, *rules); }},
+        {"/newaccount3.php", [rules, floods](Call &call) { return createAccount(call, *rules, *floods); }},
+        {"/resendemail.php", [rules, floods](Call &call) { return remindOfPassword(call, *rules, *floods); }},
         {"/reminders.php", reminders},
     });
 }

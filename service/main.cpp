@@ -2,31 +2,78 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLoggingCategory>
 
 #include <iostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+namespace {
+
+/// A whole number of at least `least` from the command line.
+qint64 wholeNumber(const QCommandLineParser &parser, const QCommandLineOption &option, qint64 least = 1)
+{
+    bool isNumber = false;
+    const qint64 value = parser.value(option).toLongLong(&isNumber);
+    if (!isNumber || value < least)
+        throw std::runtime_error("--" + option.names().first().toStdString() +
+                                 " must be a whole number of at least " + std::to_string(least));
+    return value;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     const QCoreApplication application(argc, argv);
-    // An upload that does not decode is refused as no picture; the decoder's complaint about it adds nothing.
-    QLoggingCategory::setFilterRules("qt.gui.imageio.jpeg.warning=false");
 
     const QCommandLineOption data("data", "Where the database, the certificate and the outbox are kept.",
                                   "FOLDER");
     const QCommandLineOption port("port", "The port to listen on. Any free one by default.", "PORT", "0");
     const QCommandLineOption raceWait(
         "race-wait", "How long a class waits for a fastest-finger race to start.", "MILLISECONDS", "3000");
+    const school::Server::Limits standard;
+    const school::OpenAllowance allowed;
+    const auto number = [](auto value) { return QString::number(value); };
     const QCommandLineOption handshakeTime(
         "handshake-time", "How long a connection may take over its TLS handshake before it is dropped.",
-        "MILLISECONDS", QString::number(school::Server::HandshakeTime.count()));
+        "MILLISECONDS", number(standard.handshakeTime.count()));
+    const QCommandLineOption headTime(
+        "head-time",
+        "How long a request's head may take from its first byte, and a body may "
+        "pause, before the connection is dropped.",
+        "MILLISECONDS", number(standard.times.head.count()));
+    const QCommandLineOption idleTime(
+        "idle-time",
+        "How long a connection may wait for its next request to begin before it is "
+        "dropped.",
+        "MILLISECONDS", number(standard.times.idle.count()));
+    const QCommandLineOption connections("connections-per-address",
+                                         "How many connections one address may have open at once.", "COUNT",
+                                         number(standard.connectionsPerAddress));
+    const QCommandLineOption bodies("bodies-in-flight",
+                                    "How many bytes the bodies of requests under way may take, all together.",
+                                    "BYTES", number(standard.bodies.overall));
+    const QCommandLineOption studentBodies(
+        "bodies-per-student", "How many bytes the bodies of one student's requests under way may take.",
+        "BYTES", number(standard.bodies.perOwner));
+    const QCommandLineOption accounts(
+        "accounts-per-address", "How many accounts one address may make in an hour before it is paused.",
+        "COUNT", number(allowed.accountsPerAddress));
+    const QCommandLineOption mailsFrom(
+        "mails-per-address",
+        "How many password mails one address may ask for in an hour before it is paused.", "COUNT",
+        number(allowed.mailsPerAddress));
+    const QCommandLineOption mailsTo(
+        "mails-per-mailbox",
+        "How many password mails one mail address may be sent in an hour before it "
+        "is paused.",
+        "COUNT", number(allowed.mailsPerMailbox));
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in for a school's service, for this computer only. "
                                      "Prints its address once it is listening.");
     parser.addHelpOption();
-    parser.addOptions({data, port, raceWait, handshakeTime});
+    parser.addOptions({data, port, raceWait, handshakeTime, headTime, idleTime, connections, bodies,
+                       studentBodies, accounts, mailsFrom, mailsTo});
     parser.process(application);
 
     try {
@@ -35,13 +82,16 @@ int main(int argc, char *argv[])
         if (!parser.isSet(data) || !folder.mkpath("."))
             throw std::runtime_error("--data must name a folder that can be written to");
 
-        bool isNumber = false;
-        const std::chrono::milliseconds wait(parser.value(raceWait).toUInt(&isNumber));
-        if (!isNumber)
-            throw std::runtime_error("--race-wait must be a whole number of milliseconds");
-        const std::chrono::milliseconds handshake(parser.value(handshakeTime).toUInt(&isNumber));
-        if (!isNumber || handshake.count() == 0)
-            throw std::runtime_error("--handshake-time must be a whole number of milliseconds");
+        const std::chrono::milliseconds wait(wholeNumber(parser, raceWait, 0));
+        school::Server::Limits limits;
+        limits.handshakeTime = std::chrono::milliseconds(wholeNumber(parser, handshakeTime));
+        limits.times = {std::chrono::milliseconds(wholeNumber(parser, headTime)),
+                        std::chrono::milliseconds(wholeNumber(parser, idleTime))};
+        limits.connectionsPerAddress = int(wholeNumber(parser, connections));
+        limits.bodies = {wholeNumber(parser, bodies), wholeNumber(parser, studentBodies)};
+        const school::OpenAllowance allowance{int(wholeNumber(parser, accounts)),
+                                              int(wholeNumber(parser, mailsFrom)),
+                                              int(wholeNumber(parser, mailsTo))};
 
         // Each connection costs a file; as many as the system allows, so that many at once do not run out.
         rlimit files{};
@@ -50,7 +100,7 @@ int main(int argc, char *argv[])
             setrlimit(RLIMIT_NOFILE, &files);
         }
 
-        school::Server server(folder, school::allEndpoints(wait), handshake);
+        school::Server server(folder, school::allEndpoints(wait, allowance), limits);
         const quint16 listening = server.listen(parser.value(port).toUShort());
         if (listening == 0)
             throw std::runtime_error("cannot listen on that port");

@@ -5,7 +5,13 @@
 #include "support/LocalService.h"
 #include "support/Waiting.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
@@ -32,16 +38,42 @@ struct Answered
 class RawClient
 {
 public:
-    explicit RawClient(const LocalService &service)
+    /// From `from`, another address of this computer's loopback where that matters.
+    explicit RawClient(const LocalService &service, const QString &from = "127.0.0.1")
     {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(service.certificates());
         m_socket.setSslConfiguration(tls);
         QObject::connect(&m_socket, &QSslSocket::readyRead, [this] { m_received += m_socket.readAll(); });
+        QObject::connect(&m_socket, &QSslSocket::disconnected, [this] { m_closed = true; });
+        m_socket.bind(QHostAddress(from));
         m_socket.connectToHostEncrypted("127.0.0.1", service.port());
     }
 
     void send(const QByteArray &bytes) { m_socket.write(bytes); }
+    bool encrypted()
+    {
+        return waitUntil([&] { return m_socket.isEncrypted() || m_closed; }) && !m_closed;
+    }
+    /// Whether the service closes the connection within the time.
+    bool closedWithin(std::chrono::milliseconds time)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_closed && waited.elapsed() < time.count())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return m_closed;
+    }
+    bool closed() const { return m_closed; }
+    /// The statuses of the answers that have come, in order.
+    QList<int> statuses() const
+    {
+        QList<int> found;
+        for (qsizetype at = m_received.indexOf("HTTP/1.1 "); at >= 0;
+             at = m_received.indexOf("HTTP/1.1 ", at + 1))
+            found.append(m_received.mid(at + 9, 3).toInt());
+        return found;
+    }
 
     /// The next answer, or a status of 0 if none has come in time.
     Answered answer(std::chrono::milliseconds within = 5s)
@@ -78,6 +110,7 @@ private:
 
     QSslSocket m_socket;
     QByteArray m_received;
+    bool m_closed = false;
 };
 
 QByteArray postHead(const QByteArray &path, qint64 bodySize, const QByteArray &cookie = {})
@@ -348,9 +381,14 @@ TEST_F(HostileLoadServiceTest, ForbidsARequestForAnotherStudentInsteadOfAnswerin
     for (int number = 1; number <= 8; ++number)
         save.insert({QString("testresult%1").arg(number), "3"});
     const Fields report{{"userid", "1"}, {"subject", "MATHS"}, {"revisionqu", "maps/cells"}};
+    // Fields that are not right, for another student, are forbidden all the same.
+    const Fields date{{"userid", "1"}, {"dated", "not a date"}};
+    const Fields letter{{"userid", "1"}, {"choice", "Z"}};
     for (const auto &[path, fields] : {std::pair{"/skillstesttake2.php", take},
                                        {"/skillstestsave.php", save},
-                                       {"/mindmapreport.php", report}}) {
+                                       {"/mindmapreport.php", report},
+                                       {"/datenew.php", date},
+                                       {"/feedbackabcdwriteb.php", letter}}) {
         EXPECT_TRUE(sendForm(amira, path, fields).failure.value_or("").contains("Forbidden")) << path;
     }
 }
@@ -375,6 +413,40 @@ TEST_F(HostileLoadServiceTest, KeepsOnlyPicturesThatDecodeAndOnlySoManyEntries)
     }
     EXPECT_TRUE(demo.send({HttpRequest::Method::Get, '/' + stem.toUtf8() + ".jpeg"}).failure);
 
+    // Noise, so that the scan is long and every part of it matters.
+    QImage noise(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRandomGenerator::global()->generate());
+    }
+    const auto jpeg = [](const QImage &picture) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG", 90);
+        return buffer.data();
+    };
+    const QByteArray whole = jpeg(noise);
+    const qsizetype scan = whole.lastIndexOf("\xFF\xDA");
+    const auto cut = [&](double kept) {
+        return whole.left(scan + qsizetype(double(whole.size() - scan) * kept)) + "\xFF\xD9";
+    };
+    QByteArray claimsMore = jpeg(noise.copy(0, 0, 64, 64));
+    const qsizetype size = claimsMore.indexOf("\xFF\xC0") + 5;
+    claimsMore.replace(size, 4, QByteArray("\x08\x00\x08\x00", 4));
+    const auto upload = [&](const QByteArray &picture) {
+        return demo.send({HttpRequest::Method::Post,
+                          "/save_img.php?name=" + QUrl::toPercentEncoding(stem + ".jpeg"),
+                          "application/octet-stream", picture});
+    };
+    for (const auto &[what, picture] : {std::pair{"40 % of the scan", cut(0.4)},
+                                        {"5 % of the scan", cut(0.05)},
+                                        {"64 by 64 said to be 2048 by 2048", claimsMore}}) {
+        EXPECT_TRUE(upload(picture).failure.value_or("").contains("Unsupported Media Type")) << what;
+        EXPECT_TRUE(demo.send({HttpRequest::Method::Get, '/' + stem.toUtf8() + ".jpeg"}).failure) << what;
+    }
+    EXPECT_FALSE(upload(whole).failure);
+    EXPECT_EQ(demo.send({HttpRequest::Method::Get, '/' + stem.toUtf8() + ".jpeg"}).body, whole);
+
     const auto triumphs = [&] {
         return demo.post("/triumphauthorc.php", withPositions({}, "targetnumber", 1, 5))[10].toInt();
     };
@@ -384,6 +456,209 @@ TEST_F(HostileLoadServiceTest, KeepsOnlyPicturesThatDecodeAndOnlySoManyEntries)
         ++added;
     EXPECT_EQ(before + added, 500);
     EXPECT_EQ(triumphs(), 500);
+}
+
+} // namespace
+
+namespace {
+
+/// What the service holds in memory now, and at most since it started, in KiB.
+struct Memory
+{
+    qint64 now = 0;
+    qint64 most = 0;
+};
+
+Memory memoryOf(const LocalService &service)
+{
+    for (const QString &process : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile command("/proc/" + process + "/cmdline");
+        if (!command.open(QIODevice::ReadOnly) || !command.readAll().contains(service.folder().toUtf8()))
+            continue;
+        QFile status("/proc/" + process + "/status");
+        status.open(QIODevice::ReadOnly);
+        Memory memory;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            const auto kib = [&] { return line.simplified().split(' ').value(1).toLongLong(); };
+            if (line.startsWith("VmRSS:"))
+                memory.now = kib();
+            else if (line.startsWith("VmHWM:"))
+                memory.most = kib();
+        }
+        return memory;
+    }
+    ADD_FAILURE() << "the service's process was not found";
+    return {};
+}
+
+TEST_F(HostileLoadServiceTest, AnswersPipelinedRequestsInOrderAndThoseBeforeARefusal)
+{
+    const QByteArray cookie = signedInCookie(service);
+    const QByteArray reminders = post("/reminders.php", "userid=1", cookie);
+    // The sign-in's password is checked on another thread, so that its answer is ready last.
+    const QByteArray signIn =
+        post("/loginspeedy.php", "logincentreid=12345&loginuserid=DEMO&loginpassword=2468");
+    const struct
+    {
+        const char *what;
+        QByteArray sent;
+        QList<int> statuses;
+    } cases[]{
+        {"a slow one first", signIn + reminders + reminders, {200, 200, 200}},
+        {"one without a cookie after", reminders + post("/reminders.php", "userid=1"), {200, 403}},
+        {"one that is not HTTP after a slow one", signIn + reminders + "GARBAGE\r\n\r\n", {200, 200, 400}},
+        {"one too large after", reminders + postHead("/targetadd.php", 500LL << 20, cookie), {200, 413}},
+    };
+    for (const auto &[what, sent, statuses] : cases) {
+        RawClient client(service);
+        client.send(sent);
+        EXPECT_TRUE(client.closedWithin(5s) || client.statuses().size() == statuses.size()) << what;
+        waitUntil([&] { return client.statuses().size() >= statuses.size(); });
+        EXPECT_EQ(client.statuses(), statuses) << what;
+        const QByteArray received = client.received();
+        if (sent.startsWith(signIn)) {
+            EXPECT_LT(received.indexOf("success=1%2C10"), received.indexOf("var1=")) << what;
+        }
+    }
+}
+
+TEST_F(HostileLoadServiceTest, RefusesAHeadWithABareLineFeedBeforeReadingItsBody)
+{
+    const QByteArray cookie = signedInCookie(service);
+    for (const QByteArray &head : QByteArrayList{
+             "POST /targetadd.php HTTP/1.1\nHost: 127.0.0.1\nContent-Length: 100000\nCookie: " + cookie +
+                 "\n\n",
+             "POST /targetadd.php HTTP/1.1\r\nContent-Length: 100000\nCookie: " + cookie + "\r\n\r\n",
+             "POST /loginspeedy.php HTTP/1.1\r\nContent-Length: 1000000\r\n\n",
+             "POST /targetadd.php HTTP/1.1\r\nX-Filler: a\rb\r\nContent-Length: 10\r\n\r\n"}) {
+        RawClient client(service);
+        client.send(head);
+        EXPECT_EQ(client.answer().status, 400) << head.constData();
+    }
+}
+
+TEST(HostileLoadService, DropsAConnectionThatSendsNoWholeRequestInTimeAndBoundsThoseOfOneAddress)
+{
+    const LocalService service(
+        {"--head-time", "400", "--idle-time", "800", "--connections-per-address", "20"});
+    const QByteArray cookie = signedInCookie(service);
+    RawClient blankLines(service);
+    RawClient slowHead(service);
+    RawClient answered(service);
+    ASSERT_TRUE(blankLines.encrypted() && slowHead.encrypted() && answered.encrypted());
+    answered.send(post("/reminders.php", "userid=1", cookie));
+    ASSERT_EQ(answered.answer().status, 200);
+    QTimer trickle;
+    const QByteArray head = post("/reminders.php", "userid=1", cookie);
+    qsizetype sent = 0;
+    QObject::connect(&trickle, &QTimer::timeout, [&] {
+        blankLines.send("\r\n");
+        if (sent < head.size())
+            slowHead.send(head.mid(sent++, 1));
+    });
+    trickle.start(50ms);
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(slowHead.closedWithin(2s)) << "A head a byte at a time outlasts the head time";
+    EXPECT_LT(waited.elapsed(), 1500);
+    EXPECT_TRUE(blankLines.closedWithin(2s)) << "Blank lines do not put off the idle time";
+    EXPECT_TRUE(answered.closedWithin(2s)) << "Nor does waiting after an answer";
+    trickle.stop();
+
+    std::vector<std::unique_ptr<RawClient>> many;
+    for (int made = 0; made < 30; ++made)
+        many.push_back(std::make_unique<RawClient>(service));
+    waitUntil([&] {
+        return std::all_of(many.begin(), many.end(),
+                           [](const auto &client) { return client->closed() || client->encrypted(); });
+    });
+    const auto open =
+        std::count_if(many.begin(), many.end(), [](const auto &client) { return !client->closed(); });
+    EXPECT_EQ(open, 20);
+    RawClient elsewhere(service, "127.0.0.2");
+    elsewhere.send(post("/reminders.php", "userid=1", cookie));
+    EXPECT_EQ(elsewhere.answer().status, 200) << "Another address is let in meanwhile";
+}
+
+TEST_F(HostileLoadServiceTest, HoldsOnlySoManyBodiesInFlightAndAnswersOtherStudentsMeanwhile)
+{
+    const QByteArray cookie = signedInCookie(service);
+    const QByteArray amira = signedInCookie(service, "AMIRA");
+    const qint64 atRest = memoryOf(service).now;
+    constexpr int Uploads = 150;
+    constexpr qint64 UploadSize = 1536 * 1024;
+    std::vector<std::unique_ptr<RawClient>> uploads;
+    for (int made = 0; made < Uploads; ++made)
+        uploads.push_back(std::make_unique<RawClient>(service));
+    for (const auto &upload : uploads)
+        upload->send(postHead("/save_img.php?name=maps/A.jpeg", UploadSize, cookie));
+    // The heads are judged before any body is sent: only those for which there is room are let in.
+    int refused = 0;
+    for (const auto &upload : uploads) {
+        const Answered answer = upload->answer(200ms);
+        if (answer.status == 503) {
+            ++refused;
+            EXPECT_TRUE(answer.head.contains("Retry-After: ")) << answer.head.constData();
+        }
+    }
+    EXPECT_EQ(refused, Uploads - (4 * 2 << 20) / UploadSize)
+        << "One student has room for four of the largest bodies at once";
+    const QByteArray body(UploadSize, 'x');
+    for (const auto &upload : uploads)
+        upload->send(body);
+    RawClient other(service);
+    other.send(post("/reminders.php", "userid=" + QByteArray::number(2), amira));
+    EXPECT_NE(other.answer(10s).status, 0) << "Another student is answered meanwhile";
+    for (const auto &upload : uploads)
+        upload->closedWithin(5s);
+    const Memory after = memoryOf(service);
+    EXPECT_LT(after.most - atRest, 100 * 1024) << "KiB above the service at rest";
+    std::printf(
+        "%d uploads of 1.5 MiB at once: %d refused with 503, the service at most %lld MiB above its %lld "
+        "MiB at rest\n",
+        Uploads, refused, (after.most - atRest) / 1024, atRest / 1024);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HostileLoadService, PausesAccountsAndPasswordMailsFromOneAddressOrToOneMailbox)
+{
+    const LocalService service(
+        {"--accounts-per-address", "3", "--mails-per-address", "4", "--mails-per-mailbox", "2"});
+    const auto ask = [&](const QByteArray &path, const QByteArray &form, const QString &from = "127.0.0.1") {
+        RawClient client(service, from);
+        client.send(post(path, form));
+        return client.answer(10s).status;
+    };
+    const auto account = [&](int number, const QString &from = "127.0.0.1") {
+        const QByteArray name = "FLOOD" + QByteArray::number(number);
+        return ask("/newaccount3.php",
+                   "newcentreid=12345&newuserid=" + name + "&newpassword=1234&newemail=" + name +
+                       "%40example.org",
+                   from);
+    };
+    QList<int> statuses;
+    for (int number = 1; number <= 5; ++number)
+        statuses.append(account(number));
+    EXPECT_EQ(statuses, QList<int>({200, 200, 200, 200, 429}))
+        << "The one after the allowance begins a pause";
+    EXPECT_EQ(account(6, "127.0.0.2"), 200) << "Another address is not paused";
+
+    const auto mail = [&](const QByteArray &to, const QString &from) {
+        return ask("/resendemail.php", "newemail=" + to, from);
+    };
+    statuses.clear();
+    for (int sent = 0; sent < 4; ++sent)
+        statuses.append(mail("FLOOD1%40example.org", "127.0.0.3"));
+    EXPECT_EQ(statuses, QList<int>({200, 200, 200, 429})) << "One mailbox, from one address";
+    EXPECT_EQ(mail("FLOOD1%40example.org", "127.0.0.4"), 429) << "One mailbox, from another address";
+    statuses.clear();
+    for (const QByteArray to : {"FLOOD2", "FLOOD3", "FLOOD4", "FLOOD6", "FLOOD5"})
+        statuses.append(mail(to + "%40example.org", "127.0.0.5"));
+    EXPECT_EQ(statuses, QList<int>({200, 200, 200, 200, 200})) << "Mails to many, within the allowance";
+    EXPECT_EQ(mail("FLOOD2%40example.org", "127.0.0.5"), 429) << "One address, to many mailboxes";
 }
 
 } // namespace
