@@ -317,8 +317,8 @@ void Gate::writeRefusal()
 void Gate::wait()
 {
     if (m_refusal != 0) {
-        // Time for the answers before it, then for the refusal to go out.
-        if (!m_deadline.isActive() || m_refusalWritten)
+        // Time for the answers before it and the refusal to go out, which nothing the client sends puts off.
+        if (!m_deadline.isActive())
             m_deadline.start(m_times.head);
     } else if (!m_head.isEmpty()) {
         m_deadline.start(std::chrono::milliseconds(m_headDue.remainingTime()));

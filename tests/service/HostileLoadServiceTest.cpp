@@ -593,19 +593,20 @@ TEST_F(HostileLoadServiceTest, HoldsOnlySoManyBodiesInFlightAndAnswersOtherStude
     for (const auto &upload : uploads)
         upload->send(postHead("/save_img.php?name=maps/A.jpeg", UploadSize, cookie));
     // The heads are judged before any body is sent: only those for which there is room are let in.
-    int refused = 0;
-    for (const auto &upload : uploads) {
-        const Answered answer = upload->answer(200ms);
-        if (answer.status == 503) {
-            ++refused;
-            EXPECT_TRUE(answer.head.contains("Retry-After: ")) << answer.head.constData();
-        }
-    }
-    EXPECT_EQ(refused, Uploads - (4 * 2 << 20) / UploadSize)
-        << "One student has room for four of the largest bodies at once";
+    const qsizetype fit = (4 * 2 << 20) / UploadSize;
+    const auto refused = [&] {
+        return int(std::count_if(uploads.begin(), uploads.end(),
+                                 [](const auto &upload) { return upload->statuses() == QList<int>{503}; }));
+    };
+    waitUntil([&] { return refused() >= Uploads - fit; });
+    EXPECT_EQ(refused(), Uploads - fit) << "One student has room for four of the largest bodies at once";
     const QByteArray body(UploadSize, 'x');
-    for (const auto &upload : uploads)
-        upload->send(body);
+    for (const auto &upload : uploads) {
+        if (upload->statuses().isEmpty())
+            upload->send(body);
+        else
+            EXPECT_TRUE(upload->received().contains("\r\nRetry-After: 2\r\n"));
+    }
     RawClient other(service);
     other.send(post("/reminders.php", "userid=" + QByteArray::number(2), amira));
     EXPECT_NE(other.answer(10s).status, 0) << "Another student is answered meanwhile";
@@ -616,7 +617,31 @@ TEST_F(HostileLoadServiceTest, HoldsOnlySoManyBodiesInFlightAndAnswersOtherStude
     std::printf(
         "%d uploads of 1.5 MiB at once: %d refused with 503, the service at most %lld MiB above its %lld "
         "MiB at rest\n",
-        Uploads, refused, (after.most - atRest) / 1024, atRest / 1024);
+        Uploads, refused(), (after.most - atRest) / 1024, atRest / 1024);
+}
+
+TEST(HostileLoadService, GivesRoomForBodiesBackWhenTheyHaveBeenRead)
+{
+    const LocalService service({"--bodies-in-flight", "3500000", "--bodies-per-student", "2000000"});
+    const QByteArray demo = signedInCookie(service);
+    const QByteArray amira = signedInCookie(service, "AMIRA");
+    const auto begin = [&](const QByteArray &cookie, qint64 size) {
+        auto client = std::make_unique<RawClient>(service);
+        client->send(postHead("/targetadd.php", size, cookie));
+        return client;
+    };
+    const auto refusedAtOnce = [](RawClient &client) { return client.answer(2s).status == 503; };
+    const auto demoFirst = begin(demo, 1'500'000);
+    EXPECT_TRUE(refusedAtOnce(*begin(demo, 600'000))) << "Past the student's room";
+    const auto amiraFirst = begin(amira, 1'500'000);
+    EXPECT_TRUE(refusedAtOnce(*begin(amira, 600'000))) << "Past the room for all";
+    demoFirst->send("targetnumber=Win" + QByteArray(1'500'000 - 16, 'x'));
+    EXPECT_EQ(demoFirst->answer().status, 200);
+    // Its body goes with the next request on the connection.
+    demoFirst->send(post("/reminders.php", "userid=1", demo));
+    EXPECT_EQ(demoFirst->answer().status, 200);
+    const auto amiraSecond = begin(amira, 400'000);
+    EXPECT_FALSE(refusedAtOnce(*amiraSecond)) << "The room is given back";
 }
 
 } // namespace
