@@ -271,6 +271,7 @@ Gate::Turn Gate::next()
     m_given = false;
     if (!m_held.isEmpty())
         giveHeld();
+    wait();
     return turn;
 }
 
@@ -316,23 +317,21 @@ void Gate::writeRefusal()
 
 void Gate::wait()
 {
-    if (m_refusal != 0) {
-        // Time for the answers before it and the refusal to go out, which nothing the client sends puts off.
-        if (!m_deadline.isActive())
-            m_deadline.start(m_times.head);
-    } else if (!m_head.isEmpty()) {
+    if (!m_head.isEmpty() && m_refusal == 0) {
         m_deadline.start(std::chrono::milliseconds(m_headDue.remainingTime()));
-    } else if (m_bodyLeft > 0) {
+    } else if (m_bodyLeft > 0 && m_refusal == 0) {
         // A body gets more with every piece.
         m_deadline.start(m_times.head);
-    } else if (m_handedOn < m_turns) {
-        // Those that the HTTP server has still to read whole.
+    } else if (m_refusal != 0 || m_handedOn < m_turns) {
+        // The answers before a refusal, and the refusal, have one head time to go out, which nothing that the
+        // client sends puts off; so do requests that the HTTP server has still to read whole.
         if (!m_deadline.isActive())
             m_deadline.start(m_times.head);
     } else if (m_due <= m_turns) {
         // Requests under way keep the connection, however long they take.
         m_deadline.stop();
     } else {
+        // Idle, from the last answer or the handshake.
         m_deadline.start(std::chrono::milliseconds(m_requestDue.remainingTime()));
     }
 }

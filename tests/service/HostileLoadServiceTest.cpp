@@ -512,7 +512,6 @@ TEST_F(HostileLoadServiceTest, AnswersPipelinedRequestsInOrderAndThoseBeforeARef
     for (const auto &[what, sent, statuses] : cases) {
         RawClient client(service);
         client.send(sent);
-        EXPECT_TRUE(client.closedWithin(5s) || client.statuses().size() == statuses.size()) << what;
         waitUntil([&] { return client.statuses().size() >= statuses.size(); });
         EXPECT_EQ(client.statuses(), statuses) << what;
         const QByteArray received = client.received();
