@@ -1,5 +1,7 @@
 #include "AppStage.h"
 
+#include "SlideTransition.h"
+
 #include <algorithm>
 
 AppStage::AppStage(Platform platform, Clock &clock)
@@ -9,6 +11,8 @@ AppStage::AppStage(Platform platform, Clock &clock)
     crashed.arm([this] { crashedbuttonpress(); });
     for (const Popup &panel : errorconnectionmessage)
         watch(panel);
+    signinended.setNotice(ConnectionErrorPanel::Notice::SignInEnded);
+    watch(signinended);
 }
 
 AppStage::~AppStage() = default;
@@ -95,6 +99,7 @@ void AppStage::showScreen(Frame frame, Entry entry)
 
 void AppStage::startUp()
 {
+    putAwayEndedSignIn();
     overlay.reset();
     m_state.returns = {};
     m_state.refreshrevision = RevisionOpening::Menu;
@@ -103,7 +108,47 @@ void AppStage::startUp()
 void AppStage::crashedbuttonpress()
 {
     overlay.clearAtOnce();
-    goTo(Frame::CrashReplay);
+    // Starting the screen again would only meet the ended sign-in again.
+    goTo(m_signInEnded ? Frame::SignIn : Frame::CrashReplay);
+}
+
+bool AppStage::endSignIn()
+{
+    // Nobody is signed in there: it is the sign-in, an account or a mail that is turned down.
+    if (m_current && m_current->frame() == Frame::SignIn)
+        return false;
+    if (std::exchange(m_signInEnded, true))
+        return true;
+
+    // The screen's other requests are answered in vain, and its panels are put away.
+    endVisit();
+    const SignedInUser ended = std::exchange(m_state.user, {});
+    m_state.keptSignIn = {ended.editablelogincentreid, ended.editableloginusername};
+    overlay.stopSpinningAtOnce();
+    overlay.dim();
+    SlideTransition::in(m_tweener, signinended, Side::Right);
+    signinended.okbutton.arm([this] {
+        signinended.okbutton.disarm();
+        SlideTransition::out(m_tweener, signinended, Side::Left);
+        goTo(Frame::SignIn);
+    });
+    return true;
+}
+
+void AppStage::noteRefusal()
+{
+    overlay.noteRefusal();
+}
+
+void AppStage::putAwayEndedSignIn()
+{
+    m_signInEnded = false;
+    // Recovery, tapped while it waited for its OK, has done what the OK would have.
+    if (!signinended.okbutton.isArmed())
+        return;
+    signinended.okbutton.disarm();
+    m_tweener.stop(signinended);
+    signinended.park();
 }
 
 void AppStage::watch(const Popup &popup)
@@ -116,6 +161,7 @@ void AppStage::updatePopupOpen()
 {
     const auto isOpen = std::mem_fn(&Popup::isOpen);
     const bool open =
+        signinended.isOpen() ||
         std::any_of(errorconnectionmessage.begin(), errorconnectionmessage.end(), isOpen) ||
         (m_current && std::any_of(m_current->popups().begin(), m_current->popups().end(), isOpen));
     if (std::exchange(m_popupOpen, open) != open)

@@ -12,7 +12,10 @@
 #include <memory>
 
 /// Owns the screens, one to a frame, and all that they share. It knows none of them by type.
-class AppStage : public QObject
+///
+/// Every answer passes it first: a sign-in that the service has ended ends here for the whole app, whatever
+/// screen asked, with a panel of the stage's own whose OK leads to the sign-in screen.
+class AppStage : public QObject, public RequestRouter
 {
     Q_OBJECT
     QML_ELEMENT
@@ -62,6 +65,9 @@ private:
     void showScreen(Frame frame, Entry entry);
     void startUp();
     void crashedbuttonpress();
+    bool endSignIn() override;
+    void noteRefusal() override;
+    void putAwayEndedSignIn();
     void watch(const Popup &popup);
     void updatePopupOpen();
 
@@ -73,12 +79,14 @@ public:
     CONTROL(Element, world) // The backdrop.
     CONTROL(BusyOverlay, overlay, m_tweener)
     CONTROL_FAMILY(ConnectionErrorPanel, errorconnectionmessage, 7, ConnectionErrorPanel::nameOf)
-    CONTROL(Button, crashed) // The recovery button.
+    CONTROL(ConnectionErrorPanel, signinended) // Says that the service has ended the sign-in.
+    CONTROL(Button, crashed)                   // The recovery button.
 
 private:
     std::map<Frame, std::unique_ptr<Screen>> m_screens;
     Screen *m_current = nullptr;
     ScreenCode crashednumber = screenCodeOf(Frame::SignIn); // The screen that recovery would replay.
     bool m_popupOpen = false;
+    bool m_signInEnded = false; // From the service's word until the sign-in screen is on show.
     Epoch m_visits;
 };

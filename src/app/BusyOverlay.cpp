@@ -56,12 +56,14 @@ Tween &BusyOverlay::spin()
 
 Tween &BusyOverlay::stopSpinning()
 {
+    m_spinning = false;
     dropHint();
     return m_tweener.fade(loadingbar, 0);
 }
 
 void BusyOverlay::stopSpinningAtOnce()
 {
+    m_spinning = false;
     dropHint();
     m_tweener.stop(loadingbar);
     loadingbar.setAlpha(0);
@@ -69,6 +71,7 @@ void BusyOverlay::stopSpinningAtOnce()
 
 void BusyOverlay::clearAtOnce()
 {
+    m_spinning = false;
     dropHint();
     fadedbackground.setTakesTaps(false);
     setAlpha(0);
@@ -94,7 +97,9 @@ void BusyOverlay::awaitHint()
 {
     // On a slow network the spinner alone looks like an app that has stopped, and the way out is not
     // obvious. The wait starts again with each new spin, as something new is then awaited.
+    m_spinning = true;
     dropHint();
+    setRefused(false);
     m_tweener.wait(recoveryhint, HintDelay).then([this] {
         recoveryhint.show();
         m_tweener.fade(recoveryhint, 1).from(0);
@@ -105,6 +110,30 @@ void BusyOverlay::dropHint()
 {
     m_tweener.stop(recoveryhint);
     recoveryhint.hide();
+}
+
+void BusyOverlay::noteRefusal()
+{
+    if (!m_spinning || m_refused)
+        return;
+    dropHint();
+    setRefused(true);
+    recoveryhint.show();
+    m_tweener.fade(recoveryhint, 1).from(0);
+}
+
+QString BusyOverlay::hint() const
+{
+    return m_refused
+               ? tr("Your school said no to this. Tap the reload button at the top right to start this "
+                    "screen again.")
+               : tr("Taking a while? Tap the reload button at the top right to start this screen again.");
+}
+
+void BusyOverlay::setRefused(bool refused)
+{
+    if (std::exchange(m_refused, refused) != refused)
+        emit hintChanged();
 }
 
 void BusyOverlay::setAlpha(qreal alpha)

@@ -11,6 +11,7 @@ class BusyOverlay : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(QString hint READ hint NOTIFY hintChanged)
 
 public:
     BusyOverlay(QObject *parent, const QString &name, Tweener &tweener);
@@ -36,6 +37,12 @@ public:
     /// Clear, and unseen even if a fade is still running, until the next show.
     void reset();
 
+    /// The service has said no while the spinner turns: the hint says so at once, and never that the wait
+    /// is long.
+    void noteRefusal();
+    /// What the hint says.
+    QString hint() const;
+
     CONTROL(Element, fadedbackground)
     CONTROL(Element, loadingbar)
     CONTROL(Element, recoveryhint)
@@ -43,10 +50,16 @@ public:
     /// How long the spinner turns before the hint comes.
     static constexpr std::chrono::milliseconds HintDelay = 8s;
 
+signals:
+    void hintChanged();
+
 private:
     void setAlpha(qreal alpha);
+    void setRefused(bool refused);
     void awaitHint();
     void dropHint();
 
     Tweener &m_tweener;
+    bool m_spinning = false;
+    bool m_refused = false; // Whether the hint is about a "no" rather than a wait.
 };

@@ -100,7 +100,7 @@ Item {
                 wrapMode: Text.Wrap
                 color: Theme.ink
                 font.pixelSize: Theme.captionSize
-                text: qsTr("Taking a while? Tap the reload button at the top right to start this screen again.")
+                text: root.overlay.hint
             }
         }
     }

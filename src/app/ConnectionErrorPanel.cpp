@@ -3,10 +3,13 @@
 QString ConnectionErrorPanel::title() const
 {
     switch (m_notice) {
+    case Notice::Unsent:
     case Notice::NotSaved:
         return tr("Not saved");
     case Notice::NotDeleted:
         return tr("Not deleted");
+    case Notice::SignInEnded:
+        return tr("Signed out");
     case Notice::Unreached:
         break;
     }
@@ -22,6 +25,13 @@ QString ConnectionErrorPanel::message() const
     case Notice::NotDeleted:
         return tr("Your school didn’t accept this, so nothing has been deleted. Try again later, or ask your "
                   "teacher.");
+    case Notice::Unsent:
+        return tr("We couldn’t reach your school, so this hasn’t been saved. Check your internet connection, "
+                  "then try again.");
+    case Notice::SignInEnded:
+        return tr(
+            "Your school has ended this sign-in, so what was being sent hasn’t been saved. Sign in again "
+            "to carry on.");
     case Notice::Unreached:
         break;
     }

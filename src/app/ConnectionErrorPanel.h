@@ -17,8 +17,10 @@ public:
     /// What happened to what was sent.
     enum class Notice {
         Unreached, // No answer came: the connection is to blame.
+        Unsent,    // The same, for work that is then known not to be kept.
         NotSaved,
         NotDeleted,
+        SignInEnded, // The service has ended the sign-in, and what was on its way is lost.
     };
     Q_ENUM(Notice)
 
@@ -27,7 +29,7 @@ public:
     Notice notice() const { return m_notice; }
     void setNotice(Notice notice) { change(m_notice, notice, &ConnectionErrorPanel::noticeChanged); }
     /// Whether the service answered no, rather than not at all.
-    bool isRefused() const { return m_notice != Notice::Unreached; }
+    bool isRefused() const { return m_notice != Notice::Unreached && m_notice != Notice::Unsent; }
     QString title() const;
     QString message() const;
 

@@ -46,12 +46,12 @@ Frame Presenter::focusedMenu() const
 
 Request Presenter::post(const QByteArray &endpoint, const Form &form)
 {
-    return Request::post(platform().http, *this, m_stage.visits(), endpoint, form);
+    return Request::post(platform().http, m_stage, *this, m_stage.visits(), endpoint, form);
 }
 
 Request Presenter::send(const HttpRequest &request)
 {
-    return Request::send(platform().http, *this, m_stage.visits(), request);
+    return Request::send(platform().http, m_stage, *this, m_stage.visits(), request);
 }
 
 void Presenter::report(ErrorPanel which, ConnectionErrorPanel::Notice notice, const Handler &recovery,

@@ -5,24 +5,45 @@
 
 #include <QPointer>
 
-Request Request::post(HttpClient &http, QObject &context, const Epoch &visit, const QByteArray &endpoint,
-                      const Form &form)
+namespace {
+
+bool endsSignIn(const HttpResult &result)
+{
+    return result.status == HttpStatus::Unauthorized || result.status == HttpStatus::Forbidden;
+}
+
+} // namespace
+
+Request Request::post(HttpClient &http, RequestRouter &router, QObject &context, const Epoch &visit,
+                      const QByteArray &endpoint, const Form &form)
 {
     return send(
-        http, context, visit,
+        http, router, context, visit,
         {HttpRequest::Method::Post, endpoint, "application/x-www-form-urlencoded", form.urlEncoded()});
 }
 
-Request Request::send(HttpClient &http, QObject &context, const Epoch &visit, const HttpRequest &request)
+Request Request::send(HttpClient &http, RequestRouter &router, QObject &context, const Epoch &visit,
+                      const HttpRequest &request)
 {
-    Request sent;
-    sent.m_handlers->visit = visit.now();
-    http.send(request, [handlers = sent.m_handlers, alive = QPointer(&context)](const HttpResult &result) {
-        if (!alive || (handlers->visit && !handlers->visit->isCurrent()))
+    Request sent(router);
+    http.send(request, [handlers = sent.m_handlers, router = &router, alive = QPointer(&context),
+                        visit = visit.now()](const HttpResult &result) {
+        if (!alive || (!handlers->outlivesVisit && !visit.isCurrent()))
             return;
         const Turn turn;
-        if (result.failure) {
+        if (result.failure)
             qCDebug(plannerLog).noquote() << *result.failure;
+        // An ended sign-in is said by the stage, whichever screen asked; once a visit is over, not at all.
+        if (endsSignIn(result) && (!visit.isCurrent() || router->endSignIn()))
+            return;
+        if (endsSignIn(result) || result.status == HttpStatus::TooManyRequests) {
+            router->noteRefusal();
+            const Handler &refusal = result.status == HttpStatus::TooManyRequests && handlers->pause
+                                         ? handlers->pause
+                                         : handlers->refusal;
+            if (refusal)
+                refusal();
+        } else if (result.failure) {
             if (handlers->failure)
                 handlers->failure();
         } else if (handlers->answer) {
@@ -34,7 +55,7 @@ Request Request::send(HttpClient &http, QObject &context, const Epoch &visit, co
 
 Request &Request::outlivesVisit()
 {
-    m_handlers->visit.reset();
+    m_handlers->outlivesVisit = true;
     return *this;
 }
 
@@ -60,20 +81,38 @@ Request &Request::onList(ReplyHandler handler)
 
 Request &Request::onAccepted(Handler handler)
 {
-    return onReply([handler = std::move(handler)](const ReplyList &reply) {
+    return onReply([handler = std::move(handler), router = m_router](const ReplyList &reply) {
         if (reply.isAccepted())
             handler();
+        else
+            router->noteRefusal();
     });
 }
 
 Request &Request::onAccepted(Handler accepted, Handler refused)
 {
-    return onReply([accepted = std::move(accepted), refused = std::move(refused)](const ReplyList &reply) {
-        if (reply.isAccepted())
+    onRefusal(refused);
+    return onReply([accepted = std::move(accepted), refused = std::move(refused),
+                    router = m_router](const ReplyList &reply) {
+        if (reply.isAccepted()) {
             accepted();
-        else
+        } else {
+            router->noteRefusal();
             refused();
+        }
     });
+}
+
+Request &Request::onRefusal(Handler handler)
+{
+    m_handlers->refusal = std::move(handler);
+    return *this;
+}
+
+Request &Request::onPause(Handler handler)
+{
+    m_handlers->pause = std::move(handler);
+    return *this;
 }
 
 Request &Request::onFailure(Handler handler)

@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <optional>
+
 /// The signed-in student. These stay text because they go back to the service exactly as they came.
 struct SignedInUser
 {
@@ -36,10 +38,18 @@ enum class RevisionOpening { Menu, MindMapList };
 /// The name that stands for the tutor group wherever a subject's name is expected.
 inline const QString TutorGroup = QStringLiteral("TUTOR");
 
+/// The names of a sign-in that the service has ended, for the sign-in screen to offer again.
+struct KeptSignIn
+{
+    QString centre;
+    QString userName;
+};
+
 /// What outlives a screen, and is read by another.
 struct SharedState
 {
     SignedInUser user;
+    std::optional<KeptSignIn> keptSignIn;
     QString subjectfocus;
     QString classfocus;
     ReturnPaths returns;

@@ -83,6 +83,11 @@ Rectangle {
             }
         }
 
+        Loader {
+            active: root.stage.signinended.inSight
+            Component.onCompleted: setSource("ConnectionErrorView.qml", {panel: root.stage.signinended})
+        }
+
         IconButton {
             control: root.stage.crashed
             x: Theme.stageWidth - width - 8

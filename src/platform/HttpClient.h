@@ -22,7 +22,16 @@ struct HttpResult
     QByteArray body;
     /// What went wrong, if no whole and successful answer came.
     std::optional<QString> failure;
+    /// The HTTP status of the answer, or 0 where none came.
+    int status = 0;
 };
+
+/// The statuses by which a service answers no to a request as a whole rather than in its body.
+namespace HttpStatus {
+constexpr int Unauthorized = 401;
+constexpr int Forbidden = 403;
+constexpr int TooManyRequests = 429;
+} // namespace HttpStatus
 
 /// The connection to the school's service.
 class HttpClient

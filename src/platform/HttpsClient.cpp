@@ -41,12 +41,13 @@ private:
 
 HttpResult resultOf(QNetworkReply &reply)
 {
-    if (reply.error() != QNetworkReply::NoError)
-        return {.failure = reply.errorString()};
+    // The status goes with a failure too, for a 403 or a 429 says what became of the request.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply.error() != QNetworkReply::NoError)
+        return {.failure = reply.errorString(), .status = status};
     if (status / 100 != 2)
-        return {.failure = QString("Unexpected HTTP status %1").arg(status)};
-    return {.body = reply.readAll()};
+        return {.failure = QString("Unexpected HTTP status %1").arg(status), .status = status};
+    return {.body = reply.readAll(), .status = status};
 }
 
 } // namespace

@@ -19,7 +19,13 @@ void SignInScreen::setUp()
     loginmovie.loginbutton.arm([this] { loginbuttonpress(); });
     loginmovie.needtocreatenew.arm([this] { needtocreatenewpress(); });
     loginmovie.forgottenpassword.arm([this] { forgottenpasswordpress(); });
-    openDatabase();
+    // After the service has ended a sign-in, the names it was made with are offered again as they stood.
+    const std::optional<KeptSignIn> kept = std::exchange(state().keptSignIn, {});
+    if (kept) {
+        loginmovie.logincentreid.setText(kept->centre);
+        loginmovie.loginuserid.setText(kept->userName);
+    }
+    openDatabase(!kept);
 }
 
 void SignInScreen::park()
@@ -29,11 +35,13 @@ void SignInScreen::park()
     loginmovie.setX(Place::Shown);
 }
 
-void SignInScreen::openDatabase()
+void SignInScreen::openDatabase(bool fillNames)
 {
-    m_store.read([this](const RememberedSignIn &stored) {
-        loginmovie.logincentreid.setText(stored.centre);
-        loginmovie.loginuserid.setText(stored.userName);
+    m_store.read([this, fillNames](const RememberedSignIn &stored) {
+        if (fillNames) {
+            loginmovie.logincentreid.setText(stored.centre);
+            loginmovie.loginuserid.setText(stored.userName);
+        }
         loginmovie.loginpassword.clear();
         showPreference(stored.rememberPassword);
         if (!preference)
@@ -80,6 +88,8 @@ void SignInScreen::loginbuttonpress()
     post("/loginspeedy.php",
          {{"logincentreid", names.centre}, {"loginuserid", names.userName}, {"loginpassword", password}})
         .onReply([=, this](const ReplyList &reply) { onLoginComplete(reply, names, password); })
+        .onRefusal([this] { refuseSignIn(notRecognised()); })
+        .onPause([this] { pauseSignIn(); })
         .onFailure([this] { onFinishloaderloginerror(); });
 }
 
@@ -89,7 +99,7 @@ void SignInScreen::onLoginComplete(const ReplyList &reply, const RememberedSignI
     qCDebug(plannerLog) << "got details back";
     const QStringList status = reply.status().split(u',');
     if (status[0] == "false")
-        return refuseSignIn(tr("Login details not recognised."));
+        return refuseSignIn(notRecognised());
     if (status[0] == "false2")
         return refuseSignIn(tr("Account on blocked list."));
     if (status.size() < 2)
@@ -101,12 +111,30 @@ void SignInScreen::onLoginComplete(const ReplyList &reply, const RememberedSignI
     rollforward();
 }
 
+QString SignInScreen::notRecognised()
+{
+    return tr("Login details not recognised.");
+}
+
+QString SignInScreen::tooManyTries()
+{
+    return tr("There have been too many tries. Wait a little before trying again.");
+}
+
 void SignInScreen::refuseSignIn(const QString &message)
 {
     loginmovie.enableButtons(true);
     overlay().hide();
     loginmovie.loginpassword.clear();
     loginmovie.phpmessage.setText(message);
+}
+
+void SignInScreen::pauseSignIn()
+{
+    // The password was not checked, so it is left to be sent again once the pause is over.
+    loginmovie.enableButtons(true);
+    overlay().hide();
+    loginmovie.phpmessage.setText(tooManyTries());
 }
 
 void SignInScreen::rollforward()
@@ -163,19 +191,34 @@ void SignInScreen::createnewaccountpress()
                               {"newpassword", QRandomGenerator::system()->bounded(1000, 10000)},
                               {"newemail", panel.newemail.text()}})
         .onReply([this](const ReplyList &reply) { onLoginCompletenew(reply); })
+        .onRefusal([this] { refuseAccount(); })
+        .onPause([this] { pauseAccount(); })
         .onFailure([this] { onFinishloaderloginerror(); });
 }
 
 void SignInScreen::onLoginCompletenew(const ReplyList &reply)
 {
     if (reply.status() == "false") {
-        overlay().hide();
-        createnewmovie.enableButtons(true);
-        createnewmovie.startAfresh(tr("Email account is on the blocked list"));
+        refuseAccount();
     } else if (reply.hasStatus()) {
         user().iduser = reply.status();
         rollforward2();
     }
+}
+
+void SignInScreen::refuseAccount()
+{
+    overlay().hide();
+    createnewmovie.enableButtons(true);
+    createnewmovie.startAfresh(tr("Email account is on the blocked list"));
+}
+
+void SignInScreen::pauseAccount()
+{
+    // Nothing was checked, so what was typed is given back to be sent again later.
+    overlay().hide();
+    createnewmovie.enableButtons(true);
+    createnewmovie.phpmessage.setText(tooManyTries());
 }
 
 void SignInScreen::rollforward2()
@@ -219,21 +262,35 @@ void SignInScreen::resendbuttonpress()
     passwordremindmovie.phpmessage.setText(tr("Checking details, please wait"));
     post("/resendemail.php", {{"newemail", passwordremindmovie.newemail.text()}})
         .onReply([this](const ReplyList &reply) { onLoginCompletenewforgot(reply); })
+        .onRefusal([this] { refuseMail(); })
+        .onPause([this] { pauseMail(); })
         .onFailure([this] { onFinishloaderloginerror(); });
 }
 
 void SignInScreen::onLoginCompletenewforgot(const ReplyList &reply)
 {
     if (reply.status() == "false") {
-        overlay().undim().from(1);
-        passwordremindmovie.newemail.clear();
-        passwordremindmovie.phpmessage.setText(tr("Email address is not recognised"));
-        armResend();
+        refuseMail();
     } else {
         slide(passwordremindmovie, Place::Right);
         bringLoginBackFromReminder();
         showMailSentNotice(Place::Shown + Offset);
     }
+}
+
+void SignInScreen::refuseMail()
+{
+    overlay().undim().from(1);
+    passwordremindmovie.newemail.clear();
+    passwordremindmovie.phpmessage.setText(tr("Email address is not recognised"));
+    armResend();
+}
+
+void SignInScreen::pauseMail()
+{
+    overlay().undim().from(1);
+    passwordremindmovie.phpmessage.setText(tooManyTries());
+    armResend();
 }
 
 Tween &SignInScreen::putLoginAway()

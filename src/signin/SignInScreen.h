@@ -21,12 +21,16 @@ private:
     void setUp() override;
     void park() override;
 
-    void openDatabase();
+    /// Fills the fields from the remembered sign-in, the names too unless `fillNames` is false.
+    void openDatabase(bool fillNames);
     void showPreference(bool remember);
     void rememberpasswordpress();
     void loginbuttonpress();
     void onLoginComplete(const ReplyList &reply, const RememberedSignIn &names, const QString &password);
+    static QString notRecognised();
+    static QString tooManyTries();
     void refuseSignIn(const QString &message);
+    void pauseSignIn();
     void rollforward();
     void onFinishloaderloginerror();
 
@@ -34,6 +38,8 @@ private:
     void loginbackbuttonpress();
     void createnewaccountpress();
     void onLoginCompletenew(const ReplyList &reply);
+    void refuseAccount();
+    void pauseAccount();
     void rollforward2();
 
     void forgottenpasswordpress();
@@ -41,6 +47,8 @@ private:
     void armResend();
     void resendbuttonpress();
     void onLoginCompletenewforgot(const ReplyList &reply);
+    void refuseMail();
+    void pauseMail();
 
     Tween &putLoginAway();
     void bringLoginBack();

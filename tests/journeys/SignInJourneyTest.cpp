@@ -109,6 +109,68 @@ TEST_F(Journey, NoPasswordIsLoggedOrKeptInTheClearOnTheDeviceOrByTheService)
     EXPECT_EQ(filesHolding(app.device.folder.path(), mailed), QStringList());
 }
 
+TEST_F(Journey, APasswordChangedOnAnotherDeviceEndsTheSignInAndTheGradeIsSaidToBeLost)
+{
+    app.signIn();
+    app.openSubject();
+    const QString yeargroup = app->stage().state().user.yeargroup;
+    // The same student sets a new password elsewhere, which ends every other sign-in.
+    ServiceClient elsewhere(service, "DEMO");
+    ASSERT_EQ(elsewhere
+                  .post("/checkprofile4.php", {{"idvalue", elsewhere.userid},
+                                               {"updatecentreid", "12345"},
+                                               {"userid", "DEMO"},
+                                               {"updatepassword", "1357"},
+                                               {"updateyear", yeargroup}})
+                  .status(),
+              "true");
+
+    app->type("aut1", "B");
+    app->tap("record.saveprofile");
+    ASSERT_TRUE(app->shows("signinended")) << "A grade met by an ended sign-in is no lost connection";
+    EXPECT_EQ(app->stage().signinended.title(), "Signed out");
+    EXPECT_FALSE(app->shows("errorconnectionmessage"));
+    app->savePicture("signin-ended-journey");
+    app->tap("signinended.okbutton");
+    EXPECT_EQ(app->frame(), Frame::SignIn);
+    EXPECT_EQ(app->text("logincentreid"), "12345");
+    EXPECT_EQ(app->text("loginuserid"), "DEMO");
+
+    app.signIn("DEMO", "1357");
+    app.openSubject();
+    EXPECT_NE(app->text("aut1"), "B") << "The grade was said not to be saved";
+}
+
+TEST_F(Journey, AnAccountPausedAfterWrongPasswordsSaysToWaitEvenForTheRightOne)
+{
+    ServiceClient guesser(service);
+    for (int guess = 0; guess < 6; ++guess)
+        ASSERT_EQ(guesser.signIn("12345", "DEMO", "0000"), "false");
+    // One more wrong guess on its way, which pauses the account for longer once it has been checked.
+    bool answered = false;
+    guesser.sendLater(
+        {HttpRequest::Method::Post, "/loginspeedy.php", "application/x-www-form-urlencoded",
+         formOf({{"logincentreid", "12345"}, {"loginuserid", "DEMO"}, {"loginpassword", "0000"}})},
+        [&answered](const HttpResult &) { answered = true; });
+    QTest::qWait(300);
+
+    app->type("logincentreid", "12345");
+    app->type("loginuserid", "DEMO");
+    app->type("loginpassword", LocalService::SamplePassword);
+    app->tap("loginbutton");
+    EXPECT_EQ(app->text("phpmessage"), "There have been too many tries. Wait a little before trying again.");
+    EXPECT_EQ(app->text("loginpassword"), LocalService::SamplePassword);
+    EXPECT_FALSE(app->shows("errorconnectionmessage"));
+    app->savePicture("signin-paused-journey");
+
+    waitUntil([&answered] { return answered; });
+    QTest::qWait(500);
+    app->tap("loginbutton");
+    if (app->shows("reminders"))
+        app->tap("reminders.submitwebsite");
+    EXPECT_EQ(app->frame(), Frame::SubjectList) << "Once the pause is over, the right password signs in";
+}
+
 TEST(KeyringJourney, TheSampleStudentSeesRemindersAndIsRememberedAfterARestart)
 {
     if (!qEnvironmentVariableIsSet("PLANNER_TEST_KEYRING"))

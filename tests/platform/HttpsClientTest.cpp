@@ -67,18 +67,23 @@ TEST_F(HttpsClientTest, APostIsNotRepeatedWhenTheConnectionDropsAfterItArrived)
     EXPECT_EQ(arrivals, 3);
 }
 
-TEST_F(HttpsClientTest, ErrorStatusesAndRedirectsAreFailures)
+TEST_F(HttpsClientTest, ErrorStatusesAndRedirectsAreFailuresThatKeepTheirStatus)
 {
     HttpsClient client(base(), certificateSource.certificates());
     const QByteArray elsewhere = QString("https://localhost:%1/x.php").arg(server.serverPort()).toUtf8();
-    for (const QByteArray status : {"500 Oops", "404 Lost", "307 Elsewhere", "302 Elsewhere"}) {
+    const QList<QByteArray> statuses{
+        "500 Oops",         "404 Lost",      "307 Elsewhere",        "302 Elsewhere",
+        "401 Unauthorized", "403 Forbidden", "429 Too Many Requests"};
+    for (const QByteArray &status : statuses) {
         respond = [&](QTcpSocket &socket) {
             socket.write("HTTP/1.1 " + status + "\r\nLocation: " + elsewhere +
                          "\r\nContent-Length: 0\r\n\r\n");
         };
-        EXPECT_TRUE(send(client).failure) << status.constData();
+        const HttpResult result = send(client);
+        EXPECT_TRUE(result.failure) << status.constData();
+        EXPECT_EQ(result.status, status.left(3).toInt()) << status.constData();
     }
-    EXPECT_EQ(arrivals, 4);
+    EXPECT_EQ(arrivals, statuses.size());
 }
 
 TEST_F(HttpsClientTest, SilenceIsAFailure)

@@ -90,6 +90,51 @@ TEST_F(SignInTest, ARefusalSaysWhyAndEmptiesOnlyThePassword)
     EXPECT_EQ(queryStore("SELECT count(*) FROM students"), 0);
 }
 
+TEST_F(SignInTest, APauseSaysToWaitAndKeepsWhatWasTyped)
+{
+    const QString wait = "There have been too many tries. Wait a little before trying again.";
+    fillIn();
+    service.expect("/loginspeedy.php", paused());
+    app.tap("loginbutton");
+    EXPECT_EQ(app.text("phpmessage"), wait);
+    EXPECT_EQ(app.text("loginpassword"), "SECRET9") << "The password was not checked";
+    EXPECT_FALSE(app.shows("errorconnectionmessage"));
+    EXPECT_TRUE(app.canTap("loginbutton"));
+    app.savePicture("signin-paused");
+    // Nobody is signed in here, so a 401 or 403 turns the sign-in down.
+    for (const int status : {401, 403}) {
+        service.expect("/loginspeedy.php", signInEnded(status));
+        app.tap("loginbutton");
+        EXPECT_EQ(app.text("phpmessage"), "Login details not recognised.");
+        EXPECT_FALSE(app.shows("signinended"));
+        app.type("loginpassword", "secret9");
+    }
+
+    app.tap("needtocreatenew");
+    fillInNewAccount("SAM");
+    service.expect("/newaccount3.php", paused());
+    app.tap("createnewmovie.createnewaccount");
+    EXPECT_EQ(app.text("createnewmovie.phpmessage"), wait);
+    EXPECT_EQ(app.text("createnewmovie.newuserid"), "SAM");
+    EXPECT_EQ(app.text("createnewmovie.newemail"), "sam+1@mail.example");
+    app.savePicture("signin-account-paused");
+    service.expect("/newaccount3.php", statusReply("31"));
+    app.tap("createnewmovie.createnewaccount");
+    app.tap("findpassword.yesbutton");
+
+    app.tap("forgottenpassword");
+    app.type("newemail", "pat@mail.example");
+    service.expect("/resendemail.php", paused());
+    app.tap("passwordremindmovie.createnewaccount");
+    EXPECT_EQ(app.text("passwordremindmovie.phpmessage"), wait);
+    EXPECT_EQ(app.text("passwordremindmovie.newemail"), "pat@mail.example");
+    EXPECT_FALSE(app.isDimmed());
+    app.savePicture("signin-mail-paused");
+    service.expect("/resendemail.php", accepted());
+    app.tap("passwordremindmovie.createnewaccount");
+    EXPECT_TRUE(app.shows("findpassword"));
+}
+
 TEST_F(SignInTest, RecoveryGivesTheScreenBackAfterASenselessReply)
 {
     for (const QByteArray body : {"", "<html>", "success=7"}) {

@@ -51,3 +51,13 @@ HttpResult networkFailure()
 {
     return {.failure = "The connection dropped"};
 }
+
+HttpResult signInEnded(int status)
+{
+    return {.failure = QString("Unexpected HTTP status %1").arg(status), .status = status};
+}
+
+HttpResult paused()
+{
+    return {.failure = "Unexpected HTTP status 429", .status = HttpStatus::TooManyRequests};
+}

@@ -18,3 +18,7 @@ HttpResult listReply(const QStringList &positions);
 HttpResult accepted();
 HttpResult refused();
 HttpResult networkFailure();
+/// The service's word that the sign-in has ended: HTTP 403, or 401 as some services say it.
+HttpResult signInEnded(int status = HttpStatus::Forbidden);
+/// HTTP 429: the service asks for a pause before the next try.
+HttpResult paused();
