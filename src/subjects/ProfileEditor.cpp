@@ -56,6 +56,9 @@ void ProfileEditor::saveprofilebuttonpress()
     }
     editprofile.saveprofile.disarm();
     slideOut(editprofile, Side::Left);
+    // What was typed is the signed-in profile from here on, whatever comes back: a reload or another save
+    // while this one travels must not send the old details again.
+    user() = typed;
     if (typed == m_startingValues) {
         m_list.comeBackFromForm();
         m_list.fadeEntriesIn();
@@ -68,14 +71,29 @@ void ProfileEditor::saveprofilebuttonpress()
                                 {"userid", typed.editableloginusername},
                                 {"updatepassword", typed.editableloginpassword},
                                 {"updateyear", typed.yeargroup}})
-        .onAccepted([this, typed] { onLoginCompleteprofile4(typed); });
+        .onAccepted([this] { onLoginCompleteprofile4(); },
+                    [this, typed] {
+                        // The service keeps the details it had.
+                        user() = m_startingValues;
+                        reportRefusal(ErrorPanel::General, [this, typed] { giveProfileBack(typed); });
+                    })
+        .onFailure(
+            [this, typed] { reportFailure(ErrorPanel::General, [this, typed] { giveProfileBack(typed); }); });
 }
 
-void ProfileEditor::onLoginCompleteprofile4(const SignedInUser &saved)
+void ProfileEditor::onLoginCompleteprofile4()
 {
-    if (saved.iduser != user().iduser)
-        return; // The answer is so late that somebody else has signed in.
-    user() = saved;
     m_list.subjectlistloadall();
     m_list.slideEntriesIn();
+}
+
+void ProfileEditor::giveProfileBack(const SignedInUser &typed)
+{
+    overlay().hide();
+    editprofile.centreid.setText(typed.editablelogincentreid);
+    editprofile.userid.setText(typed.editableloginusername);
+    editprofile.updatepassword.setText(typed.editableloginpassword);
+    editprofile.yeargroup.setText(typed.yeargroup);
+    slideIn(editprofile, Side::Left);
+    editprofile.saveprofile.arm([this] { saveprofilebuttonpress(); });
 }

@@ -38,7 +38,9 @@ public:
 private:
     SignedInUser typedProfile() const;
     void saveprofilebuttonpress();
-    void onLoginCompleteprofile4(const SignedInUser &saved);
+    void onLoginCompleteprofile4();
+    /// After a refusal or a failure: the panel as it was at Save, to send again or leave.
+    void giveProfileBack(const SignedInUser &typed);
 
     SubjectList &m_list;
     SignedInUser m_startingValues;

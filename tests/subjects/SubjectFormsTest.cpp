@@ -32,30 +32,64 @@ TEST_F(SubjectFormsTest, AFormWithNothingNewGivesTheListBackWithoutARequest)
     EXPECT_EQ(service.count(List), 1);
 }
 
-TEST_F(SubjectFormsTest, AProfileChangeHoldsOnlyOnceItIsAccepted)
+TEST_F(SubjectFormsTest, AProfileHoldsFromSaveOnAndARefusalOrAFailureGivesTheFormBack)
 {
     const SignedInUser before = state().user;
+    const SignedInUser saved{"7", "9", "99X", "KIM", "P4SS"};
     const Fields typed{
         {"centreid", "99x"}, {"userid", "kim2"}, {"updatepassword", "p4-ss"}, {"yeargroup", "9a"}};
-    for (const HttpResult &answer : {refused(), networkFailure()}) {
-        service.expect("/checkprofile4.php", answer);
-        saveProfile(typed);
-        EXPECT_TRUE(app.isDimmed());
-        EXPECT_EQ(state().user, before);
-        app.tap("crashed");
-    }
+    const auto expectFormGivenBack = [this] {
+        EXPECT_EQ(app.text("editprofile.centreid"), "99X");
+        EXPECT_EQ(app.text("editprofile.userid"), "KIM");
+        EXPECT_EQ(app.text("editprofile.updatepassword"), "P4SS");
+        EXPECT_EQ(app.text("editprofile.yeargroup"), "9");
+        EXPECT_TRUE(app.canTap("saveprofile"));
+        EXPECT_FALSE(app.isDimmed());
+    };
+
+    service.expect("/checkprofile4.php", refused());
+    saveProfile(typed);
+    ASSERT_TRUE(app.shows("errorconnectionmessage"));
+    EXPECT_TRUE(app.stage().errorconnectionmessage[1].isRefused());
+    EXPECT_EQ(state().user, before) << "The school keeps what it had";
+    app.savePicture("profile-refused");
+    app.tap("errorconnectionmessage.okbutton");
+    expectFormGivenBack();
+
+    service.expect("/checkprofile4.php", networkFailure());
+    app.tap("saveprofile");
+    ASSERT_TRUE(app.shows("errorconnectionmessage"));
+    EXPECT_FALSE(app.stage().errorconnectionmessage[1].isRefused());
+    EXPECT_EQ(state().user, saved);
+    app.tap("errorconnectionmessage.okbutton");
+    expectFormGivenBack();
+
+    // Answered late: the typed details hold from Save on, so a reload asks for the new year group, and the
+    // next save sends the new password rather than the old one back.
+    service.hold("/checkprofile4.php");
+    app.tap("saveprofile");
+    EXPECT_EQ(state().user, saved);
+    app.tap("crashed");
+    EXPECT_EQ(service.last(List),
+              withPositions({{"userid", "7"}, {"yeargroup", "9"}}, "subjectnumber", 0, 5));
+    service.release("/checkprofile4.php", accepted());
+    app.settle();
+    expectListUsable();
+    app.tap("edityourprofile");
+    EXPECT_EQ(app.text("editprofile.updatepassword"), "P4SS");
+    app.tap("crashed");
 
     app.tap("forwardbutton");
     service.expect("/checkprofile4.php", accepted());
-    saveProfile(typed);
+    saveProfile({{"yeargroup", "10"}});
     EXPECT_EQ(service.last("/checkprofile4.php"), (Fields{{"idvalue", "7"},
                                                           {"updatecentreid", "99X"},
                                                           {"userid", "KIM"},
                                                           {"updatepassword", "P4SS"},
-                                                          {"updateyear", "9"}}));
-    EXPECT_EQ(state().user, (SignedInUser{"7", "9", "99X", "KIM", "P4SS"}));
+                                                          {"updateyear", "10"}}));
+    EXPECT_EQ(state().user, (SignedInUser{"7", "10", "99X", "KIM", "P4SS"}));
     EXPECT_EQ(service.last(List),
-              withPositions({{"userid", "7"}, {"yeargroup", "9"}}, "subjectnumber", 5, 5));
+              withPositions({{"userid", "7"}, {"yeargroup", "10"}}, "subjectnumber", 5, 5));
     expectListUsable();
 }
 
