@@ -153,6 +153,10 @@ void MindMapBoard::createdfilename(const QString &titletext)
             if (shown.isCurrent() && visit.isCurrent())
                 notSaved(Trouble::Lost);
         })
+        .onRefusal([this, shown = m_showing.now(), visit = stage().visits().now()] {
+            if (shown.isCurrent() && visit.isCurrent())
+                notSaved(Trouble::Refused);
+        })
         .onReply([this, named = img_mc.picture(), shown = m_showing.now(),
                   visit = stage().visits().now()](const ReplyList &reply) {
             const std::optional<MapStem> name = MapStem::parse(reply.status());
@@ -178,7 +182,9 @@ void MindMapBoard::upload()
     // The picture is painted apart from the board, so the student can go on drawing and typing while it
     // travels.
     Request upload = send(*mindmapsavedfilename, img_mc.picture(), m_showing.guard([this] { saved(); }));
-    upload.onFailure(m_showing.guard([this] { notSaved(Trouble::Lost); }));
+    upload.onFailure(m_showing.guard([this] { notSaved(Trouble::Lost); })).onRefusal(m_showing.guard([this] {
+        notSaved(Trouble::Refused);
+    }));
     img_mc.textentry.takeKeyboard();
 }
 
@@ -199,10 +205,12 @@ void MindMapBoard::saved()
 void MindMapBoard::notSaved(Trouble trouble)
 {
     const Handler giveBack = m_showing.guard([this] { giveBoardBack(); });
-    if (trouble == Trouble::Refused)
-        reportRefusal(ErrorPanel::General, giveBack);
-    else
-        reportFailure(ErrorPanel::General, giveBack);
+    // Either way the student must hear that the map is not kept, and not only that the school was not
+    // reached.
+    report(ErrorPanel::General,
+           trouble == Trouble::Refused ? ConnectionErrorPanel::Notice::NotSaved
+                                       : ConnectionErrorPanel::Notice::Unsent,
+           giveBack);
 }
 
 void MindMapBoard::giveBoardBack()
