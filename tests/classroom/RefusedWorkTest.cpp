@@ -1,7 +1,5 @@
 #include "ClassroomTest.h"
 
-#include <QQuickItem>
-
 namespace {
 
 /// Something that the student answers or marks in class, and how to tell that it was given back.
@@ -11,7 +9,7 @@ struct Work
     QByteArray path;
     std::function<void()> prepare; // Comes to the screen and does the work.
     const char *send;
-    const char *panel;
+    ErrorPanel panel;
     std::function<void()> expectGivenBack;
     const char *sendAgain;
     std::pair<QString, QString> sentAgain; // A field of what the second try sends.
@@ -19,8 +17,6 @@ struct Work
 
 struct RefusedWorkTest : ClassroomTest
 {
-    QString panelTitle(const QString &panel) { return app.find(panel)->property("title").toString(); }
-
     void openQuiz()
     {
         service.allow("/quizzesgetc.php", listReply({"Angles", "102", "", "", "", "", "", "", "", "", "", "",
@@ -52,7 +48,7 @@ TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
          "/quizsaveresponseb.php",
          [this] { openQuiz(); },
          "cbutton",
-         "errorconnectionmessage",
+         ErrorPanel::General,
          [this] {
              EXPECT_EQ(app.bounds("quizquestionviewer").x(), 0);
              EXPECT_EQ(app.text("quizitem"), "Quiz question: 1");
@@ -65,7 +61,7 @@ TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
          "/skillstestsave.php",
          [this] { openSkillsTest(); },
          "savesubject",
-         "errorconnectionmessage2",
+         ErrorPanel::SkillsTests,
          [this] {
              EXPECT_EQ(app.bounds("skillsheet").x(), 0);
              EXPECT_TRUE(app.shows("cloud1a") && app.shows("cloud2c"));
@@ -74,14 +70,13 @@ TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
          {"testresult2", "3"}},
     };
     for (const Work &work : works) {
-        for (const auto &[answer, title] : {std::pair{refused(), "Not saved"},
-                                            {HttpResult{}, "Not saved"},
-                                            {networkFailure(), "No connection"}}) {
-            SCOPED_TRACE(std::string(work.name) + ", " + title);
+        for (const HttpResult &answer : notKept()) {
+            const QString title = titleAfter(answer, "Not saved");
+            SCOPED_TRACE(work.name + (", " + title).toStdString());
             work.prepare();
             service.expect(work.path, answer);
             app.tap(work.send);
-            if (!app.shows(work.panel)) {
+            if (panelTitle(work.panel).isEmpty()) {
                 ADD_FAILURE() << "The spinner alone would leave the work in doubt, and nothing is given back";
                 app.tap("crashed");
                 continue;
@@ -89,8 +84,8 @@ TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
             EXPECT_EQ(panelTitle(work.panel), title);
             EXPECT_FALSE(app.shows("recoveryhint"));
             app.savePicture(QString("refused-%1-%2").arg(work.name, title).replace(' ', '-'));
-            app.tap(QString(work.panel) + ".okbutton");
-            EXPECT_FALSE(app.shows(work.panel));
+            closePanel(work.panel);
+            EXPECT_FALSE(app.shows(panelName(work.panel)));
             work.expectGivenBack();
             if (answer.failure)
                 app.savePicture(QString("given-back-%1").arg(work.name).replace(' ', '-'));

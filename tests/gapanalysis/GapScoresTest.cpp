@@ -1,7 +1,5 @@
 #include "GapAnalysisFixture.h"
 
-#include <QQuickItem>
-
 namespace {
 
 using enum ScriptedReport::Run;
@@ -110,9 +108,8 @@ TEST_F(GapScoresTest, ASaveThatWasNotKeptIsSaidSoAndLosesNothing)
     open(ScriptedReport(40));
     turnForward();
     app.type("data1.datavalue", "4");
-    for (const auto &[answer, title] : {std::pair{networkFailure(), "No connection"},
-                                        {refused(), "Not saved"},
-                                        {HttpResult{}, "Not saved"}}) {
+    for (const HttpResult &answer : notKept()) {
+        const QString title = titleAfter(answer, "Not saved");
         SCOPED_TRACE(title);
         app.type("data2.datavalue", "3");
         service.expect(SavePath, answer);
@@ -122,7 +119,7 @@ TEST_F(GapScoresTest, ASaveThatWasNotKeptIsSaidSoAndLosesNothing)
             << "The spinner alone would leave the scores in doubt";
         EXPECT_LT(app.bounds("errorconnectionmessage").x(), 0) << "It comes in from the left";
         app.settle();
-        EXPECT_EQ(app.find("errorconnectionmessage")->property("title").toString(), title);
+        EXPECT_EQ(panelTitle(ErrorPanel::General), title);
         app.savePicture(QString("gap-save-%1").arg(title).replace(' ', '-'));
         app.tap("errorconnectionmessage.okbutton");
         EXPECT_EQ(app.text("data1.datavalue"), "4");

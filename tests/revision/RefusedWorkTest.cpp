@@ -1,8 +1,6 @@
 #include "RevisionTest.h"
 #include "revision/MapJpeg.h"
 
-#include <QQuickItem>
-
 namespace {
 
 /// Something that the student writes, deletes or reports on the revision screen, and how to tell that it
@@ -46,8 +44,6 @@ struct RefusedWorkTest : RevisionTest
             service.allow("/maps/map%20" + QByteArray::number(map) + ".jpeg",
                           HttpResult{MapJpeg::encode(picture)});
     }
-
-    QString panelTitle() { return app.find("errorconnectionmessage")->property("title").toString(); }
 
     void openCards()
     {
@@ -158,22 +154,20 @@ struct RefusedWorkTest : RevisionTest
 TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
 {
     for (const Work &work : works()) {
-        const QString refusal = work.isDeletion ? "Not deleted" : "Not saved";
-        for (const auto &[answer, title] : {std::pair{refused(), refusal},
-                                            {HttpResult{}, refusal},
-                                            {networkFailure(), QString("No connection")}}) {
+        for (const HttpResult &answer : notKept()) {
+            const QString title = titleAfter(answer, work.isDeletion ? "Not deleted" : "Not saved");
             SCOPED_TRACE(work.name + (", " + title).toStdString());
             state().refreshrevision = RevisionOpening::Menu;
             arriveAt(Frame::RevisionHome);
             work.prepare();
             service.expect(work.path, answer);
             app.tap(work.send);
-            if (!app.shows("errorconnectionmessage")) {
+            if (panelTitle(ErrorPanel::General).isEmpty()) {
                 ADD_FAILURE() << "Silence would leave the work in doubt, and nothing is given back";
                 app.tap("crashed");
                 continue;
             }
-            EXPECT_EQ(panelTitle(), title);
+            EXPECT_EQ(panelTitle(ErrorPanel::General), title);
             EXPECT_TRUE(app.isDimmed()) << "Nothing else takes a tap while the panel waits for its OK";
             app.savePicture(QString("refused-%1-%2").arg(work.name, title).replace(' ', '-'));
             app.tap("errorconnectionmessage.okbutton");
