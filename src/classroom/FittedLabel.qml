@@ -21,6 +21,7 @@ Scroller {
             anchors.centerIn: parent
             width: root.width
             height: root.height
+            scrolls: true
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
             elide: Text.ElideNone

@@ -3,6 +3,7 @@ import Planner.Toolkit
 
 LabelText {
     width: parent.width
+    scrolls: true
     wrapMode: Text.Wrap
     lineHeight: 1.15
 }

@@ -60,6 +60,7 @@ ScreenArt {
                         LabelText {
                             control: root.screen.reminders.reminder[row.index]
                             width: parent.width
+                            scrolls: true
                             wrapMode: Text.Wrap
                             lineHeight: 1.15
                         }

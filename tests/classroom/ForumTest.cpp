@@ -1,5 +1,7 @@
 #include "ClassroomTest.h"
 
+#include <QQuickItem>
+
 namespace {
 
 const QByteArray Posts = "/forumstudentname.php";
@@ -124,6 +126,38 @@ TEST_F(ForumTest, ALongPostScrollsUnderAFingerAsUnderTheMouse)
         EXPECT_LT(app.bounds("forumviewer.importantanswer").top(), answer.top() - 150);
         app.tap("forumviewer.submitdate");
         EXPECT_FALSE(app.isDimmed());
+    }
+}
+
+TEST_F(ForumTest, APostOpensWholeHoweverLongOrSaysThatItGoesOn)
+{
+    for (const int words : {4000, 30000}) {
+        SCOPED_TRACE(words);
+        const QString post = QString("word ").repeated(words) + "end";
+        service.allow(Posts, [post](const Fields &) {
+            QStringList names(32, "NAME"), texts(32);
+            texts[0] = "Short";
+            texts[1] = post;
+            return listReply(names << texts << "2"
+                                   << "Why?");
+        });
+        arriveAt(Frame::ForumList);
+        app.tap("importantdate3.openforum");
+        app.tap("student2.highlightstudent");
+        const QString shown = app.text("forumviewer.importantanswer");
+        const bool whole = post.size() <= 100'000;
+        if (whole) {
+            EXPECT_EQ(shown, post);
+        } else {
+            EXPECT_TRUE(shown.endsWith(u'\u2026'));
+            EXPECT_TRUE(post.startsWith(shown.chopped(1)));
+        }
+        // At the text's end, beyond the stage until it is scrolled to.
+        const QList<QQuickItem *> end = app.find("forumviewer.importantanswer")->parentItem()->childItems();
+        const auto goesOn = std::ranges::find(end, "textGoesOn", &QObject::objectName);
+        ASSERT_NE(goesOn, end.end());
+        EXPECT_EQ((*goesOn)->isVisible(), !whole) << "Only a text that is cut says that it goes on";
+        app.tap("forumviewer.submitdate");
     }
 }
 
