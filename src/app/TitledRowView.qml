@@ -26,17 +26,21 @@ PanelItem {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
 
+        // The title and the creator share three lines: a long creator takes a second where the title leaves it.
         LabelText {
+            id: title
             control: root.modelData.importantsubject
             width: parent.width
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: creator.visible && creator.lineCount > 1 ? 1 : 2
             font.weight: Font.DemiBold
         }
         LabelCaption {
+            id: creator
             control: root.modelData.importantcreator
             width: parent.width
-            maximumLineCount: 1
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
         }
     }
     Icon {

@@ -25,12 +25,14 @@ PanelItem {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
+        // A long event goes on to a second line at the body's size, and its deletion shows it whole.
         LabelText {
             control: root.modelData.importantsubject
             width: parent.width
-            maximumLineCount: 1
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: 0.95
             font.weight: Font.DemiBold
-            fontSizeMode: Text.HorizontalFit
         }
         LabelCaption {
             control: root.modelData.datedate

@@ -9,11 +9,9 @@ ConfirmationCard {
 
     confirmation: question
 
-    LabelText {
+    ScrollingText {
         control: root.question.titletext
-        width: parent.width
-        wrapMode: Text.Wrap
-        maximumLineCount: 4
+        maximumHeight: 240
         color: Theme.soft
     }
 }

@@ -34,6 +34,31 @@ TEST_F(GapListTest, OpensARowOfALaterPageAndComesBackToItWithoutReloading)
     EXPECT_EQ(app.frame(), Frame::AflHome);
 }
 
+TEST_F(GapListTest, ALongCreatorShowsWholeUnderItsTitle)
+{
+    const QString teacher = "Mrs Alexandra Fitzgerald-Montgomery (Head of Mathematics)";
+    service.allow(ListPath, [&](const Fields &) {
+        QStringList rows{"Test 1", teacher, "A test with a title long enough for two lines of its row",
+                         teacher};
+        for (int row = 3; row <= 8; ++row)
+            rows << ""
+                 << "";
+        return listReply(rows << "2" << QStringList(8, "501"));
+    });
+    arriveAt(Frame::GapAnalysis);
+    app.savePicture("gap-list-long-creator");
+    for (const char *row : {"importantdate1", "importantdate2"}) {
+        SCOPED_TRACE(row);
+        const QString creator = QString(row) + ".importantcreator";
+        EXPECT_EQ(app.text(creator), "Created by: " + teacher);
+        EXPECT_FALSE(app.isCut(creator));
+        EXPECT_TRUE(app.bounds(row).contains(app.bounds(creator)));
+        EXPECT_TRUE(app.bounds(row).contains(app.bounds(QString(row) + ".importantsubject")));
+        EXPECT_LT(app.bounds(QString(row) + ".importantsubject").bottom(), app.bounds(creator).top() + 0.5);
+    }
+    EXPECT_FALSE(app.isCut("importantdate1.importantsubject"));
+}
+
 TEST_F(GapListTest, AnEmptyListSaysSo)
 {
     listOf(0);

@@ -1,6 +1,8 @@
 #include "organiser/OrganiserArea.h"
 #include "support/ScreenTest.h"
 
+#include <QQuickItem>
+
 namespace {
 
 struct DatesTest : ScreenTest
@@ -48,6 +50,22 @@ TEST_F(DatesTest, PagesByEightAndDeletesByPosition)
     app.tap("yesbutton");
     EXPECT_EQ(service.last("/datedelete.php"), (Fields{{"userid", "7"}, {"datenumber", "11"}}));
     EXPECT_EQ(app.text("importantdate8.importantsubject"), "EVENT 8");
+}
+
+TEST_F(DatesTest, ALongEventWrapsAtTheBodysSizeAndItsDeletionShowsItWhole)
+{
+    openWith(2);
+    const QQuickItem *event = app.find("importantdate1.importantsubject");
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->property("fontInfo").toMap().value("pixelSize").toInt(), 18);
+    EXPECT_EQ(event->property("lineCount").toInt(), 2);
+    EXPECT_TRUE(app.bounds("importantdate1").contains(app.bounds("importantdate1.importantsubject")));
+    EXPECT_LT(app.bounds("importantdate1.importantsubject").bottom(),
+              app.bounds("importantdate1.datedate").top() + 0.5);
+
+    app.tap("importantdate1.deletedate");
+    EXPECT_EQ(app.text("titletext"), QString("EVENT 1").repeated(40));
+    EXPECT_FALSE(app.isCut("titletext"));
 }
 
 TEST_F(DatesTest, GoesBackToTheMenuThatOpenedIt)
