@@ -26,6 +26,9 @@ enum class Fault {
     NotAForm,
     ShortList,
     HugeList,
+    SignInEnded,  // HTTP 403
+    Unauthorized, // HTTP 401, which ends a sign-in too
+    TooManyTries, // HTTP 429
     Late,
     HeldOverRecovery,
     HeldOverLeaving
@@ -38,10 +41,18 @@ const std::vector<std::pair<Fault, const char *>> Faults{
     {Fault::NotAForm, "NotAForm"},
     {Fault::ShortList, "ShortList"},
     {Fault::HugeList, "HugeList"},
+    {Fault::SignInEnded, "SignInEnded"},
+    {Fault::Unauthorized, "Unauthorized"},
+    {Fault::TooManyTries, "TooManyTries"},
     {Fault::Late, "Late"},
     {Fault::HeldOverRecovery, "HeldOverRecovery"},
     {Fault::HeldOverLeaving, "HeldOverLeaving"},
 };
+
+bool endsSignIn(Fault fault)
+{
+    return fault == Fault::SignInEnded || fault == Fault::Unauthorized;
+}
 
 bool isHeld(Fault fault)
 {
@@ -226,6 +237,8 @@ public:
     /// The paths asked for during the walk, in the order of their first request.
     const std::vector<QByteArray> &paths() const { return m_paths; }
     const TypedText &typedBeforehand() const { return m_typed; }
+    /// The frame on show when the bad reply came.
+    Frame spoiltOn() const { return m_spoiltOn; }
 
     /// Hands over the late reply, which is a sound one.
     void deliverLateReply()
@@ -317,6 +330,7 @@ protected:
                 return completion(result);
             m_spoilt = true;
             m_typed = typed;
+            m_spoiltOn = (*this)->frame();
             if (isHeld(*m_fault))
                 m_late.emplace(completion, result);
             else
@@ -341,6 +355,12 @@ private:
             return {.body = m_otherWay ? result.body.left(result.body.size() / 2) : shortened(result.body)};
         case Fault::HugeList:
             return {.body = enlarged(result.body)};
+        case Fault::SignInEnded:
+            return signInEnded();
+        case Fault::Unauthorized:
+            return signInEnded(HttpStatus::Unauthorized);
+        case Fault::TooManyTries:
+            return paused();
         case Fault::Late:
         case Fault::HeldOverRecovery:
         case Fault::HeldOverLeaving:
@@ -376,6 +396,7 @@ private:
     bool m_counting = false;
     bool m_faultUsed = false;
     bool m_spoilt = false;
+    Frame m_spoiltOn = Frame::SignIn;
     std::optional<std::pair<std::function<void(const HttpResult &)>, HttpResult>> m_late;
 };
 
@@ -435,8 +456,12 @@ void expectNoSayAfterTheVisit(FaultyApp &app, Fault fault)
     for (const QString &change : changes(before, settled, {}))
         moving.insert(change.section(u':', 0, 0));
 
-    for (const auto &[answer, kind] :
-         {std::pair{app.heldAnswer(), "reply"}, {refused(), "refusal"}, {networkFailure(), "failure"}}) {
+    for (const auto &[answer, kind] : {std::pair{app.heldAnswer(), "reply"},
+                                       {refused(), "refusal"},
+                                       {networkFailure(), "failure"},
+                                       {signInEnded(), "ended sign-in"},
+                                       {signInEnded(HttpStatus::Unauthorized), "401"},
+                                       {paused(), "pause"}}) {
         app.answerHeld(answer);
         app->advance(AWhile);
         const QStringList changed = changes(settled, app.showing(), moving);
@@ -448,8 +473,32 @@ void expectNoSayAfterTheVisit(FaultyApp &app, Fault fault)
     }
 }
 
+/// A sign-in ended anywhere but on the sign-in screen is said by the stage's panel, whose OK leads to the
+/// sign-in screen with the names kept; from there the student signs in again. Returns whether it was said:
+/// an answer that came after its visit says nothing.
+bool expectEndedSignInSaid(FaultyApp &app)
+{
+    if (app.spoiltOn() == Frame::SignIn) {
+        EXPECT_FALSE(app->shows("signinended")) << "Nobody was signed in";
+        return false;
+    }
+    if (!app->shows("signinended")) {
+        EXPECT_FALSE(app->stage().state().user.iduser.isEmpty()) << "Signed out without a word";
+        return false;
+    }
+    EXPECT_TRUE(app->stage().state().user.iduser.isEmpty());
+    EXPECT_FALSE(app->shows("errorconnectionmessage"));
+    app->tap("signinended.okbutton");
+    EXPECT_EQ(app->frame(), Frame::SignIn);
+    EXPECT_EQ(app->text("logincentreid"), "12345");
+    EXPECT_EQ(app->text("loginuserid"), "DEMO");
+    app.signIn();
+    return true;
+}
+
 /// `otherWay` cuts a short list half way, and hands over a late reply before the one that recovery asks for.
-void runCase(const Area &area, const QByteArray &path, Fault fault, bool otherWay)
+/// Returns whether an ended sign-in was said.
+bool runCase(const Area &area, const QByteArray &path, Fault fault, bool otherWay)
 {
     std::optional<PictureComplaintsMuted> muted;
     if (path.endsWith(".jpeg"))
@@ -458,7 +507,8 @@ void runCase(const Area &area, const QByteArray &path, Fault fault, bool otherWa
     FaultyApp app(service, path, fault, otherWay);
     try {
         app.walk(area);
-        FAIL() << "The tour never asked for it";
+        ADD_FAILURE() << "The tour never asked for it";
+        return false;
     } catch (const CaseDone &) {
         app->settle();
     }
@@ -467,12 +517,13 @@ void runCase(const Area &area, const QByteArray &path, Fault fault, bool otherWa
         expectNoSayAfterTheVisit(app, fault);
         recoverIfStuck(app);
         EXPECT_TRUE(app.answersTaps());
-        return;
+        return false;
     }
+    const bool said = endsSignIn(fault) && expectEndedSignInSaid(app);
 
     if (fault == Fault::Late) {
         if (otherWay && !app.answersTaps()) {
-            ASSERT_TRUE(app->shows("crashed")) << "The screen is stuck with no way out";
+            EXPECT_TRUE(app->shows("crashed")) << "The screen is stuck with no way out";
             app->tapAndFreeze("crashed");
         } else {
             recoverIfStuck(app);
@@ -494,6 +545,7 @@ void runCase(const Area &area, const QByteArray &path, Fault fault, bool otherWa
         EXPECT_TRUE(app->stage().tweener().isIdle())
             << "Something still moves on frame " << int(app->frame());
     }
+    return said;
 }
 
 using Case = std::tuple<size_t, Fault>;
@@ -506,11 +558,15 @@ TEST_P(EveryRequest, SurvivesABadReplyAndRecovers)
 {
     const auto [areaIndex, fault] = GetParam();
     const Area area = areas()[areaIndex];
+    int endsSaid = 0;
     for (const QByteArray &path : pathsUsedIn(area)) {
         SCOPED_TRACE(path.toStdString());
-        runCase(area, path, fault, false);
+        endsSaid += runCase(area, path, fault, false);
         if (fault == Fault::ShortList || fault == Fault::Late)
             runCase(area, path, fault, true);
+    }
+    if (endsSignIn(fault) && area.walk) {
+        EXPECT_GT(endsSaid, 0) << "No request of the tour said that its sign-in had ended";
     }
 }
 

@@ -376,6 +376,9 @@ void Soak::checkInvariants()
     EXPECT_TRUE(student == studentBefore || student.isEmpty() || signingIn)
         << "Student " << studentBefore.toStdString() << " became " << student.toStdString() << " on frame "
         << int(app->frame());
+    // Signed out only by the service's word, and then told so until the sign-in screen is on show.
+    EXPECT_TRUE(!app->stage().signinended.okbutton.isArmed() || student.isEmpty())
+        << "The ended sign-in is said while somebody is signed in, on frame " << int(app->frame());
     // The overlay may stay up for good after a failure, but the way out is always there.
     EXPECT_TRUE(app->canTap("crashed"))
         << "The recovery button is out of reach on frame " << int(app->frame());

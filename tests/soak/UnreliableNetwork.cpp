@@ -6,7 +6,8 @@
 
 #include <iostream>
 
-enum class Fate { Answered, Refused, Lost, HeldBack, AnsweredLate, Slow };
+/// SignInEnded and Paused stand for the service's word instead of its answer: HTTP 403 or 401, and 429.
+enum class Fate { Answered, Refused, Lost, HeldBack, AnsweredLate, Slow, SignInEnded, Paused };
 
 /// How many steps of the run a slow answer takes, at most.
 constexpr int SlowestSteps = 12;
@@ -31,8 +32,12 @@ UnreliableNetwork::~UnreliableNetwork() = default;
 void UnreliableNetwork::send(const HttpRequest &request, Completion completion)
 {
     Fate fate = Fate::Answered;
-    if (faultOneIn > 0 && std::uniform_int_distribution(1, faultOneIn)(m_random) == 1)
-        fate = Fate(std::uniform_int_distribution(1, 5)(m_random));
+    if (faultOneIn > 0 && std::uniform_int_distribution(1, faultOneIn)(m_random) == 1) {
+        // An ended sign-in sends the student back to the sign-in screen, so it comes more rarely than the
+        // rest.
+        const int kind = std::uniform_int_distribution(1, 12)(m_random);
+        fate = kind <= 10 ? Fate((kind + 1) / 2) : kind == 11 ? Fate::SignInEnded : Fate::Paused;
+    }
     auto exchange = std::make_shared<Exchange>(Exchange{request, std::move(completion), fate, {}});
     if (fate == Fate::HeldBack) {
         m_held.push_back(exchange);
@@ -44,10 +49,16 @@ void UnreliableNetwork::send(const HttpRequest &request, Completion completion)
         return forward(exchange);
     }
     m_onTheirWay.push_back(exchange);
-    if (fate == Fate::Refused)
+    if (fate == Fate::Refused) {
         exchange->result = HttpResult{{}, "Connection refused"};
-    else
+    } else if (fate == Fate::SignInEnded || fate == Fate::Paused) {
+        const int status = fate == Fate::Paused                            ? HttpStatus::TooManyRequests
+                           : std::uniform_int_distribution(0, 1)(m_random) ? HttpStatus::Forbidden
+                                                                           : HttpStatus::Unauthorized;
+        exchange->result = HttpResult{{}, QString("Unexpected HTTP status %1").arg(status), status};
+    } else {
         forward(exchange);
+    }
 }
 
 void UnreliableNetwork::forward(const std::shared_ptr<Exchange> &exchange)

@@ -10,6 +10,8 @@
 /// The way to the local service over real HTTPS, with faults chosen by a seeded generator: a request may be
 /// refused before it leaves, have its answer lost after the service has acted on it, wait to be sent, have
 /// its answer held back and handed over late, in any order, or be slow: answered after some steps of the run.
+/// Now and then the service's word stands in for its answer: the sign-in has ended (HTTP 403 or 401), or the
+/// student is to wait (HTTP 429).
 ///
 /// Answers are handed to the app in the order their requests were sent, whenever they arrive, so that one
 /// seed gives one run.
