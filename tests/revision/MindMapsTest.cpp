@@ -394,10 +394,12 @@ TEST_F(MindMapSavingTest, AMapThatWasNotSavedSaysSoAndStaysToBeSavedAgain)
     for (const auto &[answer, refusal] : {std::pair{statusReply("false"), true},
                                           {statusReply(""), true},
                                           {HttpResult{}, true},
+                                          {paused(), true},
                                           {networkFailure(), false}}) {
         saveAs("Fractions", answer);
         ASSERT_TRUE(app.shows("errorconnectionmessage")) << "Only a saved map may look saved";
         EXPECT_EQ(panel.isRefused(), refusal);
+        EXPECT_EQ(panel.title(), "Not saved") << "A lost map is said not to be saved, too";
         app.savePicture(refusal ? "mind-map-refused" : "mind-map-lost");
         app.tap("errorconnectionmessage.okbutton");
         EXPECT_FALSE(app.shows("loadingbar"));
