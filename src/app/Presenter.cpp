@@ -94,15 +94,22 @@ void Presenter::postAnswered(const QByteArray &endpoint, const Form &form, Error
 void Presenter::postTick(const QByteArray &endpoint, const Form &form, ErrorPanel which,
                          const std::function<void(bool stored)> &settle)
 {
+    // The mark changes back on a screen that is open to taps, which the panel dims until its OK.
+    const auto sayNotKept = [this, which](ConnectionErrorPanel::Notice notice) {
+        if (overlay().fadedbackground.takesTaps())
+            return report(which, notice, [] {});
+        overlay().dim();
+        report(which, notice, [this] { overlay().undim(); });
+    };
     post(endpoint, form)
         .onAccepted([settle] { settle(true); },
-                    [this, which, settle] {
+                    [settle, sayNotKept] {
                         settle(false);
-                        reportRefusal(which, [] {});
+                        sayNotKept(ConnectionErrorPanel::Notice::NotSaved);
                     })
-        .onFailure([this, which, settle] {
+        .onFailure([settle, sayNotKept] {
             settle(false);
-            reportFailure(which, [] {});
+            sayNotKept(ConnectionErrorPanel::Notice::Unreached);
         });
 }
 

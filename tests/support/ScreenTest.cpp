@@ -46,3 +46,18 @@ const std::vector<HttpResult> &ScreenTest::notKept()
     static const std::vector<HttpResult> answers{refused(), statusReply("0"), HttpResult{}, networkFailure()};
     return answers;
 }
+
+void ScreenTest::expectEachNotKept(const QByteArray &endpoint, ErrorPanel which, const QString &refusal,
+                                   const std::function<void()> &send, const std::function<void()> &givenBack,
+                                   const QString &picture)
+{
+    for (const HttpResult &answer : notKept()) {
+        SCOPED_TRACE(answer.failure ? "no answer" : answer.body.toStdString());
+        service.expect(endpoint, answer);
+        send();
+        EXPECT_EQ(panelTitle(which), titleAfter(answer, refusal));
+        app.savePicture(picture + '-' + titleAfter(answer, refusal).toLower().replace(u' ', u'-'));
+        closePanel(which);
+        givenBack();
+    }
+}

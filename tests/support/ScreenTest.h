@@ -42,6 +42,12 @@ protected:
     {
         return answer.failure ? "No connection" : refusal;
     }
+    /// Sends the student's work once for each answer in notKept(): `send` taps what posts it to `endpoint`,
+    /// and the panel `which` must say `refusal`, or "No connection" for no answer. After its OK, `givenBack`
+    /// checks that the work is back as it was. Leaves pictures named `picture` and the title.
+    void expectEachNotKept(const QByteArray &endpoint, ErrorPanel which, const QString &refusal,
+                           const std::function<void()> &send, const std::function<void()> &givenBack,
+                           const QString &picture);
     /// Taps the OK of an error panel.
     void closePanel(ErrorPanel which) { app.tap(panelName(which) + ".okbutton"); }
     static QString panelName(ErrorPanel which)
