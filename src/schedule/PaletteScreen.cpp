@@ -22,12 +22,13 @@ void PaletteScreen::load(const QByteArray &endpoint, const Form &form, int planP
 
 void PaletteScreen::save(const QByteArray &endpoint, const Form &form, const char *savedLogLine)
 {
-    post(endpoint, form)
-        .onAccepted([this, savedLogLine] {
+    postWork(
+        endpoint, form, ErrorPanel::General,
+        [this, savedLogLine] {
             qCDebug(plannerLog) << savedLogLine;
             overlay().hide();
-        })
-        .onFailure([this] { reportFailure(ErrorPanel::General, [this] { overlay().hide(); }); });
+        },
+        [this] { overlay().hide(); });
 }
 
 void PaletteScreen::fadeAwayTo(Frame frame)

@@ -21,7 +21,8 @@ protected:
     /// it would put blanks over the stored plan.
     void load(const QByteArray &endpoint, const Form &form, int planPositions,
               const Request::ReplyHandler &onLoaded);
-    /// Gives the screen back once the plan is stored, or after a network failure has been reported.
+    /// Gives the screen back once the plan is stored, or with the plan as painted once the student has read
+    /// that it was not.
     void save(const QByteArray &endpoint, const Form &form, const char *savedLogLine);
     /// Fades the screen away behind the overlay, and then goes to `frame`.
     void fadeAwayTo(Frame frame);

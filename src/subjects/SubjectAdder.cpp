@@ -26,9 +26,13 @@ void SubjectAdder::subjectsubmitbuttonpress()
     } else if (typed.canBeAdded()) {
         addnewsubject.subjectsubmit.disarm();
         overlay().show();
-        post(NewSubject::Endpoint, typed.formFor(user())).onAccepted([this] {
-            closeForm().then([this] { m_list.subjectlistloadall(); });
-        });
+        postWork(
+            NewSubject::Endpoint, typed.formFor(user()), ErrorPanel::General,
+            [this] { closeForm().then([this] { m_list.subjectlistloadall(); }); },
+            [this] {
+                overlay().hide();
+                addnewsubject.subjectsubmit.arm([this] { subjectsubmitbuttonpress(); });
+            });
     }
 }
 

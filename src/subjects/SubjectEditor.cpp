@@ -34,19 +34,25 @@ void SubjectEditor::savesubjectbuttonpress()
 
     overlay().spin();
     m_list.fadeArrowsOut();
-    postChange().onAccepted([this] { closeForm().then([this] { m_list.subjectlistloadall(); }); });
-}
-
-Request SubjectEditor::postChange()
-{
     const QString &classname = editsubject.classedit.text();
-    if (subjectforedit == TutorGroup)
-        return post("/edittutorsave.php", {{"userid", user().iduser}, {"classname", classname}});
-    return post("/editsubjectsave.php", {{"userid", user().iduser},
-                                         {"subject", editsubject.subjectedit.text()},
-                                         {"oldsubject", subjectforedit},
-                                         {"classname", classname},
-                                         {"yearselected", user().yeargroup}});
+    const auto [endpoint, change] =
+        subjectforedit == TutorGroup
+            ? std::pair<QByteArray, Form>{"/edittutorsave.php",
+                                          {{"userid", user().iduser}, {"classname", classname}}}
+            : std::pair<QByteArray, Form>{"/editsubjectsave.php",
+                                          {{"userid", user().iduser},
+                                           {"subject", editsubject.subjectedit.text()},
+                                           {"oldsubject", subjectforedit},
+                                           {"classname", classname},
+                                           {"yearselected", user().yeargroup}}};
+    postWork(
+        endpoint, change, ErrorPanel::General,
+        [this] { closeForm().then([this] { m_list.subjectlistloadall(); }); },
+        [this] {
+            overlay().stopSpinning();
+            m_list.fadeArrowsIn();
+            editsubject.savesubject.arm([this] { savesubjectbuttonpress(); });
+        });
 }
 
 Tween &SubjectEditor::closeForm()
@@ -66,7 +72,8 @@ void SubjectEditor::yesdeletebuttonpress(const QString &subjectfordeletion)
 {
     slideOut(deletemessage, Side::Left);
     overlay().spin();
-    post("/delsubject.php",
-         {{"userid", user().iduser}, {"subject", subjectfordeletion}, {"yearselected", user().yeargroup}})
-        .onAccepted([this] { m_list.turnToFirst(); });
+    postDeletion(
+        "/delsubject.php",
+        {{"userid", user().iduser}, {"subject", subjectfordeletion}, {"yearselected", user().yeargroup}},
+        ErrorPanel::General, [this] { m_list.turnToFirst(); }, [this] { overlay().hide(); });
 }

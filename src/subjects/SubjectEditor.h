@@ -48,7 +48,6 @@ public:
 
 private:
     void savesubjectbuttonpress();
-    Request postChange();
     Tween &closeForm();
     void yesdeletebuttonpress(const QString &subjectfordeletion);
 

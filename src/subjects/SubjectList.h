@@ -44,6 +44,7 @@ public:
     void slideEntriesIn();
     void fadeEntriesIn();
     void fadeArrowsOut();
+    void fadeArrowsIn();
 
     CONTROL(Element, touchLayer) // Holds all the rest.
     CONTROL(SubjectRow, tutor1)  // Stands in for the first row on page 1.
@@ -68,7 +69,6 @@ private:
     void placeOutOfSight();
     Tween &glide(Element &element, qreal from, qreal to);
     Tween &slideRowsOut(Side to);
-    void fadeArrowsIn();
 
     PagedList screennumber{Rows, 0};
     /// A reply to any but the latest load would fill the page with another's rows.

@@ -105,12 +105,13 @@ void SubjectMenuScreen::saverecordbuttonpress()
             year->grades.at(box) = typed.text();
     }
 
-    post("/saverecord4.php", form)
-        .onAccepted([this, ks2average = record.target2.text()] {
+    postWork(
+        "/saverecord4.php", form, ErrorPanel::General,
+        [this, ks2average = record.target2.text()] {
             m_cache->setKs2Average(ks2average);
             overlay().hide();
-        })
-        .onFailure([this] { reportFailure(ErrorPanel::General, [this] { overlay().hide(); }); });
+        },
+        [this] { overlay().hide(); });
 }
 
 void SubjectMenuScreen::onFinishmyTweenrecord()

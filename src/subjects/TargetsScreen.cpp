@@ -65,7 +65,11 @@ void TargetsScreen::onLoginCompletetargetname1(const ReplyList &reply)
         row.setVisible(targetscreen.showsRow(index + 1));
     }
     targets.emptyNotice.setVisible(targetscreen.isEmpty());
+    showPage();
+}
 
+void TargetsScreen::showPage()
+{
     slideIn(targets, takeEntrySide(targetbackpressed));
     overlay().hide();
     backbutton2.button.arm([this] { backbuttonpress(); });
@@ -104,10 +108,10 @@ void TargetsScreen::targettickbuttonpress(int number)
 {
     OptimisticTick &tick = targets.smarttarget[number].objachieved;
     const OptimisticTick::Outcome settle = tick.toggle();
-    post("/targetachievedornot.php", aboutSubject({{"targetachieved", targetscreen.position(number)},
-                                                   {"targetvalue", tick.isDone() ? 1 : 0}}))
-        .onReply([settle](const ReplyList &reply) { settle(reply.status() != "false"); })
-        .onFailure([settle] { settle(false); });
+    postTick("/targetachievedornot.php",
+             aboutSubject(
+                 {{"targetachieved", targetscreen.position(number)}, {"targetvalue", tick.isDone() ? 1 : 0}}),
+             ErrorPanel::AddTarget, settle);
 }
 
 void TargetsScreen::targetenlargebuttonpress(int number)
@@ -134,11 +138,14 @@ void TargetsScreen::targetdeleteyesbuttonpress(ListPosition targetdelete)
     slideOut(targetdeletemessage, Side::Left);
     slideOut(targets, Side::Left);
     fadeOut(forward2);
-    targetscreen.turnToFirst();
-    showPageNumber();
-    post("/targetdelete.php", aboutSubject({{"delnumber", targetdelete}})).onAccepted([this] {
-        targetlistloadall();
-    });
+    postDeletion(
+        "/targetdelete.php", aboutSubject({{"delnumber", targetdelete}}), ErrorPanel::AddTarget,
+        [this] {
+            targetscreen.turnToFirst();
+            showPageNumber();
+            targetlistloadall();
+        },
+        m_load.guard([this] { showPage(); }));
 }
 
 void TargetsScreen::targetaddbuttonpress()
@@ -162,12 +169,11 @@ void TargetsScreen::targetsavebuttonpress()
         return reloadAfterSlide();
 
     fadeOut(forward2);
-    post("/targetadd.php", aboutSubject({{"targetnumber", FieldTextCodec::encode(addtarget.comment.text())}}))
-        .onAccepted([this] { reloadAfterSlide(); })
-        .onFailure([this] {
-            reportFailure(ErrorPanel::AddTarget, [this] {
-                overlay().stopSpinningAtOnce();
-                openAddForm();
-            });
+    postWork(
+        "/targetadd.php", aboutSubject({{"targetnumber", FieldTextCodec::encode(addtarget.comment.text())}}),
+        ErrorPanel::AddTarget, [this] { reloadAfterSlide(); },
+        [this] {
+            overlay().stopSpinningAtOnce();
+            openAddForm();
         });
 }

@@ -23,6 +23,8 @@ private:
     void showPageNumber();
     void targetlistloadall();
     void onLoginCompletetargetname1(const ReplyList &reply);
+    /// Slides the page in with its arrows, and lowers the overlay.
+    void showPage();
     void reloadAfterSlide();
     void forwardbuttonpress2();
     void backbuttonpress();

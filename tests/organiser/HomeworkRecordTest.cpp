@@ -24,15 +24,13 @@ TEST_F(HomeworkRecordTest, SavesEveryCellAndKeepsThemThroughAFailureOrARefusal)
     app.type("sum2viii", "6.5");
     app.savePicture("homework-record-typing");
 
-    for (const auto &[answer, title] :
-         {std::pair{networkFailure(), "No connection"}, {refused(), "Not saved"}}) {
-        service.expect("/savehomeworkrecord.php", answer);
-        app.tap("saveprofile");
-        EXPECT_EQ(panelTitle(ErrorPanel::General), title);
-        closePanel(ErrorPanel::General);
-        EXPECT_EQ(app.text("spr2iv") + app.text("sum2viii"), "B*6.5");
-        EXPECT_TRUE(app.canTap("saveprofile"));
-    }
+    expectEachNotKept(
+        "/savehomeworkrecord.php", ErrorPanel::General, "Not saved", [this] { app.tap("saveprofile"); },
+        [this] {
+            EXPECT_EQ(app.text("spr2iv") + app.text("sum2viii"), "B*6.5");
+            EXPECT_TRUE(app.canTap("saveprofile"));
+        },
+        "homework-record-turned-down");
     service.expect("/savehomeworkrecord.php", accepted());
     app.tap("saveprofile");
 

@@ -111,6 +111,8 @@ TEST_F(HomeworkTest, ATickEndsUpShowingWhatTheServiceHolds)
             service.release("/homeworktick.php", answer);
         app.settle();
         EXPECT_EQ(app.look("homework5.targetbackground"), look);
+        if (!panelTitle(ErrorPanel::AddHomework).isEmpty())
+            closePanel(ErrorPanel::AddHomework);
     }
     EXPECT_EQ(service.last("/homeworktick.php"), (Fields{{"userid", "7"}, {"homeworktick", "10"}}));
 

@@ -63,15 +63,13 @@ TEST_F(TurnedDownTest, AnAddThatWasNotKeptSaysSoAndGivesTheFormBackAsTyped)
         if (add.list == Frame::HomeworkList)
             app.type("homeworkview.homeworksubject", "ART");
         app.type(add.field, add.typed);
-        for (const HttpResult &answer : notKept()) {
-            service.expect(add.endpoint, answer);
-            app.tap(add.submit);
-            EXPECT_EQ(panelTitle(add.panel), titleAfter(answer, "Not saved"));
-            app.savePicture("organiser-add-turned-down");
-            closePanel(add.panel);
-            EXPECT_EQ(app.text(add.field), add.typed);
-            EXPECT_TRUE(app.canTap(add.submit));
-        }
+        expectEachNotKept(
+            add.endpoint, add.panel, "Not saved", [&] { app.tap(add.submit); },
+            [&] {
+                EXPECT_EQ(app.text(add.field), add.typed);
+                EXPECT_TRUE(app.canTap(add.submit));
+            },
+            "organiser-add-turned-down");
         const int loads = service.count(load);
         service.expect(add.endpoint, accepted());
         app.tap(add.submit);
@@ -94,17 +92,18 @@ TEST_F(TurnedDownTest, ADeletionThatWasNotMadeSaysSoAndLeavesTheListAsItWas)
         SCOPED_TRACE(endpoint);
         arriveAt(list);
         const QString shown = app.text(row);
-        for (const HttpResult &answer : notKept()) {
-            app.tap(remove);
-            service.expect(endpoint, answer);
-            app.tap("yesbutton");
-            EXPECT_EQ(panelTitle(panel), titleAfter(answer, "Not deleted"));
-            app.savePicture("organiser-delete-turned-down");
-            closePanel(panel);
-            EXPECT_EQ(app.text(row), shown);
-            EXPECT_TRUE(app.canTap(remove));
-            EXPECT_FALSE(app.isDimmed());
-        }
+        expectEachNotKept(
+            endpoint, panel, "Not deleted",
+            [&, remove = QString(remove)] {
+                app.tap(remove);
+                app.tap("yesbutton");
+            },
+            [&, row = QString(row), remove = QString(remove)] {
+                EXPECT_EQ(app.text(row), shown);
+                EXPECT_TRUE(app.canTap(remove));
+                EXPECT_FALSE(app.isDimmed());
+            },
+            "organiser-delete-turned-down");
         app.tap(remove);
         service.expect(endpoint, accepted());
         app.tap("yesbutton");
@@ -133,7 +132,9 @@ TEST_F(TurnedDownTest, AMarkThatWasNotKeptChangesBackAndSaysSo)
             app.settle();
             EXPECT_FALSE(marked());
             EXPECT_EQ(panelTitle(panel), titleAfter(answer, "Not saved"));
+            app.savePicture("organiser-mark-turned-down");
             closePanel(panel);
+            EXPECT_FALSE(app.isDimmed());
         }
         service.expect(endpoint, accepted());
         app.tap(tap);

@@ -269,19 +269,20 @@ TEST_F(ScheduleTest, AnotherWeekReplacesTheCellsAndKeepsThePaletteAndTheBrush)
     EXPECT_EQ(saved(), Cells{}) << "A visit starts with the plain brush";
 }
 
-TEST_F(ScheduleTest, AFailedSaveLosesNothingAndARefusedOneIsNotTakenForSuccess)
+TEST_F(ScheduleTest, ASaveThatWasNotKeptSaysSoAndLosesNothing)
 {
     openWith({});
     app.tap("revsub1");
     app.tap("point1");
-    service.expect(Save, networkFailure());
-    app.tap("saveprofile");
-    app.tap("errorconnectionmessage.okbutton");
+    expectEachNotKept(
+        Save, ErrorPanel::General, "Not saved", [this] { app.tap("saveprofile"); },
+        [this] {
+            EXPECT_FALSE(app.isDimmed());
+            EXPECT_EQ(colourOf("point1"), Code2);
+        },
+        "schedule-save-turned-down");
     EXPECT_EQ(saved(), (Cells{{1, "2"}}));
-
-    service.expect(Save, refused());
-    app.tap("saveprofile");
-    EXPECT_TRUE(app.isDimmed());
+    EXPECT_FALSE(app.isDimmed());
 }
 
 TEST_F(ScheduleTest, NeitherAShortReplyNorOneFromBeforeRecoveryGivesTheScreenBack)

@@ -143,9 +143,18 @@ TEST_F(GradeRecordTest, SavesTheYearOnShowAndKeepsTheKs2AverageOnceAccepted)
     EXPECT_NEAR(markerY("KS2result"), 342.85, 0.001);
     app.tap("graphtoolbackbutton");
 
-    service.expect(Save, refused());
+    app.type("aut1", "7");
+    expectEachNotKept(
+        Save, ErrorPanel::General, "Not saved", [this] { app.tap("saveprofile"); },
+        [this] {
+            EXPECT_EQ(app.text("aut1"), "7");
+            EXPECT_TRUE(app.canTap("saveprofile"));
+            EXPECT_FALSE(app.isDimmed());
+        },
+        "grades-turned-down");
+    service.expect(Save, accepted());
     app.tap("saveprofile");
-    EXPECT_TRUE(app.isDimmed());
+    EXPECT_EQ(service.last(Save).at("aut1"), "7");
 }
 
 TEST_F(GradeRecordTest, ComesBackFromItsScreensWithoutALoadButLoadsAfterTheGraphOrTheList)

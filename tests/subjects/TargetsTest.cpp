@@ -96,6 +96,8 @@ TEST_F(TargetsTest, ATickStaysOnlyIfItWasStored)
         service.release("/targetachievedornot.php", answer);
         app.settle();
         EXPECT_EQ(app.look("smarttarget3.targetbackground"), look);
+        if (look == 1)
+            closePanel(ErrorPanel::AddTarget);
     }
 }
 
@@ -133,6 +135,53 @@ TEST_F(TargetsTest, AnEmptyTextCancelsAndAFailedAddGivesTheTextBack)
     app.tap("addtarget.savesubject");
     EXPECT_EQ(service.last("/targetadd.php"), aboutMaths({{"targetnumber", "Revise@@@@@@@@@@ A%2B"}}));
     EXPECT_EQ(service.count("/targetspeedy.php"), 3);
+}
+
+TEST_F(TargetsTest, WhatWasNotKeptSaysSoAndIsGivenBack)
+{
+    openWith(10);
+    app.tap("forwardbutton2");
+    app.tap("addsubject");
+    app.type("addtarget.targetcomment", "Revise every week");
+    expectEachNotKept(
+        "/targetadd.php", ErrorPanel::AddTarget, "Not saved", [this] { app.tap("addtarget.savesubject"); },
+        [this] {
+            EXPECT_EQ(app.text("addtarget.targetcomment"), "Revise every week");
+            EXPECT_TRUE(app.canTap("addtarget.savesubject"));
+        },
+        "target-add-turned-down");
+    service.expect("/targetadd.php", accepted());
+    app.tap("addtarget.savesubject");
+    EXPECT_TRUE(app.canTap("addsubject"));
+
+    for (const HttpResult &answer : notKept()) {
+        service.hold("/targetachievedornot.php");
+        app.tap("smarttarget3.targettick");
+        EXPECT_EQ(app.look("smarttarget3.targetbackground"), 2);
+        service.release("/targetachievedornot.php", answer);
+        app.settle();
+        EXPECT_EQ(app.look("smarttarget3.targetbackground"), 1);
+        EXPECT_EQ(panelTitle(ErrorPanel::AddTarget), titleAfter(answer, "Not saved"));
+        closePanel(ErrorPanel::AddTarget);
+    }
+
+    expectEachNotKept(
+        "/targetdelete.php", ErrorPanel::AddTarget, "Not deleted",
+        [this] {
+            app.tap("smarttarget2.deletesubject");
+            app.tap("yesbutton");
+        },
+        [this] {
+            EXPECT_EQ(app.text("smarttarget2.targetcomment"), "Target 7, in full. ");
+            EXPECT_EQ(app.text("targetpage"), "Screen 2");
+            EXPECT_TRUE(app.canTap("smarttarget2.deletesubject") && app.canTap("back2"));
+            EXPECT_FALSE(app.isDimmed());
+        },
+        "target-delete-turned-down");
+    app.tap("smarttarget2.deletesubject");
+    service.expect("/targetdelete.php", accepted());
+    app.tap("yesbutton");
+    EXPECT_EQ(app.text("targetpage"), "Screen 1");
 }
 
 TEST_F(TargetsTest, RecoveryPutsTheViewerAwayAndStartsOnPageOne)

@@ -325,7 +325,7 @@ TEST_F(TimetableTest, SettingsHideLessonsWithoutLosingThem)
     EXPECT_EQ(savedChanges(), (Fields{{"weeks", ""}, {"lessons", ""}}));
 }
 
-TEST_F(TimetableTest, AFailedSaveLosesNothingAndOnlyAStoredOneIsLogged)
+TEST_F(TimetableTest, ASaveThatWasNotKeptSaysSoLosesNothingAndOnlyAStoredOneIsLogged)
 {
     openWith();
     app.tap("revsub1");
@@ -333,14 +333,16 @@ TEST_F(TimetableTest, AFailedSaveLosesNothingAndOnlyAStoredOneIsLogged)
 
     QLoggingCategory::setFilterRules("planner.debug=true");
     testing::internal::CaptureStderr();
-    service.expect(Save, networkFailure());
-    app.tap("savesubjectprofile");
-    app.tap("errorconnectionmessage.okbutton");
+    expectEachNotKept(
+        Save, ErrorPanel::General, "Not saved", [this] { app.tap("savesubjectprofile"); },
+        [this] {
+            EXPECT_FALSE(app.isDimmed());
+            EXPECT_TRUE(app.canTap("savesubjectprofile"));
+        },
+        "timetable-save-turned-down");
     EXPECT_EQ(savedChanges(),
               (Fields{{"week1p1mon", "SUBJECT 1"}, {"week1p1monroom", ""}, {"colour1", "2"}}));
-    service.expect(Save, refused());
-    app.tap("savesubjectprofile");
-    EXPECT_TRUE(app.isDimmed());
+    EXPECT_FALSE(app.isDimmed());
     EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStderr()).count("saved timetable"), 1);
     QLoggingCategory::setFilterRules({});
 }

@@ -63,16 +63,14 @@ TEST_F(TurnedDownTest, ASaveThatWasNotKeptSaysSoAndKeepsWhatWasTyped)
         const auto kept = [&] {
             return save.tap.isEmpty() ? app.text(save.field) == "88" : app.shows("targettick2");
         };
-        for (const HttpResult &answer : notKept()) {
-            service.expect(save.endpoint, answer);
-            app.tap(save.save);
-            EXPECT_EQ(panelTitle(save.panel), titleAfter(answer, "Not saved"));
-            app.savePicture("tutor-save-turned-down");
-            closePanel(save.panel);
-            EXPECT_TRUE(kept());
-            EXPECT_TRUE(app.canTap(save.save));
-            EXPECT_FALSE(app.isDimmed());
-        }
+        expectEachNotKept(
+            save.endpoint, save.panel, "Not saved", [&] { app.tap(save.save); },
+            [&] {
+                EXPECT_TRUE(kept());
+                EXPECT_TRUE(app.canTap(save.save));
+                EXPECT_FALSE(app.isDimmed());
+            },
+            "tutor-save-turned-down");
         service.expect(save.endpoint, accepted());
         app.tap(save.save);
         EXPECT_EQ(panelTitle(save.panel), "");
@@ -112,16 +110,14 @@ TEST_F(TurnedDownTest, AnAddThatWasNotKeptSaysSoAndGivesTheFormBackAsTyped)
             app.type(field, "LATIN");
             typed << app.text(field);
         }
-        for (const HttpResult &answer : notKept()) {
-            service.expect(add.endpoint, answer);
-            app.tap(add.submit);
-            EXPECT_EQ(panelTitle(add.panel), titleAfter(answer, "Not saved"));
-            app.savePicture("tutor-add-turned-down");
-            closePanel(add.panel);
-            for (int field = 0; field < add.fields.size(); ++field)
-                EXPECT_EQ(app.text(add.fields[field]), typed[field]);
-            EXPECT_TRUE(app.canTap(add.submit));
-        }
+        expectEachNotKept(
+            add.endpoint, add.panel, "Not saved", [&] { app.tap(add.submit); },
+            [&] {
+                for (int field = 0; field < add.fields.size(); ++field)
+                    EXPECT_EQ(app.text(add.fields[field]), typed[field]);
+                EXPECT_TRUE(app.canTap(add.submit));
+            },
+            "tutor-add-turned-down");
         service.expect(add.endpoint, accepted());
         app.tap(add.submit);
         EXPECT_FALSE(app.shows(add.submit));
@@ -133,17 +129,18 @@ TEST_F(TurnedDownTest, AnAddThatWasNotKeptSaysSoAndGivesTheFormBackAsTyped)
 TEST_F(TurnedDownTest, ATriumphThatWasNotDeletedSaysSoAndStaysInTheList)
 {
     arriveAt(Frame::TriumphHome);
-    for (const HttpResult &answer : notKept()) {
-        app.tap("triumph2.deletesubject");
-        service.expect("/triumphdelete.php", answer);
-        app.tap("yesbutton");
-        EXPECT_EQ(panelTitle(ErrorPanel::TutorArea), titleAfter(answer, "Not deleted"));
-        app.savePicture("triumph-delete-turned-down");
-        closePanel(ErrorPanel::TutorArea);
-        EXPECT_EQ(app.text("triumph2.triumphcomment"), "Grade 5 piano");
-        EXPECT_TRUE(app.canTap("triumph2.deletesubject") && app.canTap("backtriumph"));
-        EXPECT_FALSE(app.isDimmed());
-    }
+    expectEachNotKept(
+        "/triumphdelete.php", ErrorPanel::TutorArea, "Not deleted",
+        [this] {
+            app.tap("triumph2.deletesubject");
+            app.tap("yesbutton");
+        },
+        [this] {
+            EXPECT_EQ(app.text("triumph2.triumphcomment"), "Grade 5 piano");
+            EXPECT_TRUE(app.canTap("triumph2.deletesubject") && app.canTap("backtriumph"));
+            EXPECT_FALSE(app.isDimmed());
+        },
+        "triumph-delete-turned-down");
     app.tap("triumph2.deletesubject");
     service.expect("/triumphdelete.php", accepted());
     app.tap("yesbutton");
