@@ -9,10 +9,13 @@ AppStage::AppStage(Platform platform, Clock &clock)
     , m_tweener(clock)
 {
     crashed.arm([this] { crashedbuttonpress(); });
-    for (const Popup &panel : errorconnectionmessage)
+    for (const Popup &panel : errorconnectionmessage) {
         watch(panel);
+        m_tweener.shareAcrossVisits(panel); // One whose OK has been tapped finishes its slide away.
+    }
     signinended.setNotice(ConnectionErrorPanel::Notice::SignInEnded);
     watch(signinended);
+    m_tweener.shareAcrossVisits(signinended); // Its OK's slide away outlasts the visit it ends.
 }
 
 AppStage::~AppStage() = default;
@@ -73,6 +76,8 @@ void AppStage::endVisit()
 
 void AppStage::showScreen(Frame frame, Entry entry)
 {
+    // What the visit set moving stops where it stands; the panels are put back below.
+    m_tweener.endVisit();
     endVisit();
     crashednumber = screenCodeOf(frame);
     if (frame == Frame::SignIn)
@@ -120,7 +125,8 @@ bool AppStage::endSignIn()
     if (std::exchange(m_signInEnded, true))
         return true;
 
-    // The screen's other requests are answered in vain, and its panels are put away.
+    // The screen's other requests are answered in vain, its panels are put away and what it set moving stops.
+    m_tweener.endVisit();
     endVisit();
     const SignedInUser ended = std::exchange(m_state.user, {});
     m_state.keptSignIn = {ended.editablelogincentreid, ended.editableloginusername};

@@ -5,6 +5,9 @@ BusyOverlay::BusyOverlay(QObject *parent, const QString &name, Tweener &tweener)
     , m_tweener(tweener)
 {
     setObjectName(name);
+    // The overlay stays up from one screen to the next, so its fades outlast visits.
+    for (const Element *layer : {&fadedbackground, &loadingbar, &recoveryhint})
+        m_tweener.shareAcrossVisits(*layer);
     loadingbar.setTakesTaps(false);
     recoveryhint.setTakesTaps(false);
     reset();
@@ -96,14 +99,13 @@ void BusyOverlay::reset()
 void BusyOverlay::awaitHint()
 {
     // On a slow network the spinner alone looks like an app that has stopped, and the way out is not
-    // obvious. The wait starts again with each new spin, as something new is then awaited.
+    // obvious. The wait starts again with each new spin, as something new is then awaited. It is a fade put
+    // off, with no step, so that it goes on while the next screen loads (see Tweener::endVisit()).
     m_spinning = true;
     dropHint();
     setRefused(false);
-    m_tweener.wait(recoveryhint, HintDelay).then([this] {
-        recoveryhint.show();
-        m_tweener.fade(recoveryhint, 1).from(0);
-    });
+    recoveryhint.show();
+    m_tweener.fade(recoveryhint, 1).from(0).delayedBy(HintDelay);
 }
 
 void BusyOverlay::dropHint()

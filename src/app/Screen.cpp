@@ -10,10 +10,8 @@ Screen::Screen(AppStage &stage, Frame frame, const QString &art)
 
 void Screen::parkPopups()
 {
-    for (Popup *popup : m_popups) {
-        tweener().stop(*popup); // Or one that was sliding in would come back over the screen.
+    for (Popup *popup : m_popups)
         popup->park();
-    }
 }
 
 void Screen::renewVisit()

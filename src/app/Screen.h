@@ -34,7 +34,8 @@ protected:
     virtual void setUp() = 0;
     /// Crash recovery: puts away whatever could be in the way, just before setUp() runs again.
     virtual void park() = 0;
-    /// Runs when another screen takes over, to end what would otherwise go on by itself.
+    /// Runs when another screen takes over, once its slides have stopped, to put back what it moved that is
+    /// not its own.
     virtual void leave() {}
 
     void parkPopups();

@@ -34,7 +34,6 @@ void TitledList::openWith(const std::function<void(const QString &)> &open)
 
 void TitledList::start()
 {
-    tweener().stop(forward);
     panel.subjecttitle.setText(subjectfocus());
     screennumber.turnToFirst();
     load();
@@ -42,7 +41,6 @@ void TitledList::start()
 
 void TitledList::load()
 {
-    tweener().stop(panel);
     panel.park();
     m_load.advance();
     m_ask().onList(m_load.guard([this](const ReplyList &reply) {

@@ -33,10 +33,8 @@ void ForumPostsScreen::setUp()
 
 void ForumPostsScreen::park()
 {
-    for (Panel *panel : std::initializer_list<Panel *>{&resultsregister, &forumviewer, &forumadd}) {
-        tweener().stop(*panel);
+    for (Panel *panel : std::initializer_list<Panel *>{&resultsregister, &forumviewer, &forumadd})
         panel->park();
-    }
 }
 
 Form ForumPostsScreen::aboutForum(const Form &more) const

@@ -15,8 +15,6 @@ LessonPads::LessonPads(Presenter *parent, const QString &name, Panel &menu)
 
 void LessonPads::reset()
 {
-    for (const Popup *popup : findChildren<Popup *>())
-        tweener().stop(*popup);
     keepsRefusedComment = false;
     pleasewaitfeedback.setAlpha(0);
     sendingfeedback.setAlpha(0);

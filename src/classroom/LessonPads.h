@@ -14,7 +14,7 @@ class LessonPads : public Presenter
 public:
     LessonPads(Presenter *parent, const QString &name, Panel &menu);
 
-    /// Abandons whatever was under way.
+    /// Starts afresh, for a new visit.
     void reset();
     void abcdpadbuttonpress();
     void writtenpadbuttonpress();

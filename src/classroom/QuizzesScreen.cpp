@@ -20,7 +20,6 @@ void QuizzesScreen::setUp()
 
 void QuizzesScreen::park()
 {
-    tweener().stop(quizquestionviewer);
     parkPopups();
 }
 

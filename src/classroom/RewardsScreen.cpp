@@ -31,8 +31,6 @@ void RewardsScreen::setUp()
 
 void RewardsScreen::park()
 {
-    tweener().stop(shieldback);
-    tweener().stop(rewards);
     rewards.park();
 }
 

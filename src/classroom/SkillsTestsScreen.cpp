@@ -24,7 +24,6 @@ void SkillsTestsScreen::setUp()
 
 void SkillsTestsScreen::park()
 {
-    tweener().stop(skillsheet);
     parkPopups();
 }
 

@@ -28,10 +28,8 @@ void OpenGapAnalysis::open(const QString &id, const GapReport &report)
 
 void OpenGapAnalysis::park()
 {
-    for (Popup *panel : findChildren<Popup *>(Qt::FindDirectChildrenOnly)) {
-        tweener().stop(*panel);
+    for (Popup *panel : findChildren<Popup *>(Qt::FindDirectChildrenOnly))
         panel->park();
-    }
 }
 
 void OpenGapAnalysis::bringOverviewIn()

@@ -26,9 +26,6 @@ HomeworkScreen::HomeworkScreen(AppStage &stage)
 
 void HomeworkScreen::park()
 {
-    // A fade towards the subject list would otherwise leave them faint for good.
-    tweener().stop(homeworkrecord);
-    tweener().stop(homeworkback);
     OrganiserListScreen::park();
 }
 

@@ -41,7 +41,6 @@ void MindMapBoard::setUp()
          std::initializer_list<Panel *>{&img_mc, &savepicture, &reportmindmap, &mindmapsavemessage})
         m_hub.putAway(*panel);
     img_mc.clear();
-    tweener().stop(stage().world);
     stage().world.setAlpha(1);
     mindmapsavedfilename.reset();
 }

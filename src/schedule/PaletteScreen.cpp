@@ -2,13 +2,6 @@
 
 #include "platform/Log.h"
 
-void PaletteScreen::park()
-{
-    tweener().stop(schedulesublist);
-    for (const Element *part : movingParts())
-        tweener().stop(*part);
-}
-
 void PaletteScreen::load(const QByteArray &endpoint, const Form &form, int planPositions,
                          const Request::ReplyHandler &onLoaded)
 {

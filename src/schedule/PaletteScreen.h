@@ -15,7 +15,8 @@ class PaletteScreen : public Screen
 protected:
     using Screen::Screen;
 
-    void park() override;
+    /// The plan's parts and the palette are all in the drawn state, which recovery restores.
+    void park() override {}
 
     /// The reply holds `planPositions` of the plan, then the palette. A shorter one is ignored, since saving
     /// it would put blanks over the stored plan.

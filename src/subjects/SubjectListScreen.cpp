@@ -32,10 +32,8 @@ void SubjectListScreen::setUp()
 void SubjectListScreen::park()
 {
     parkPopups();
-    for (Panel *form : std::initializer_list<Panel *>{&profile.editprofile, &adder.addnewsubject}) {
-        tweener().stop(*form); // Or one that is sliding in would come to rest over the list.
+    for (Panel *form : std::initializer_list<Panel *>{&profile.editprofile, &adder.addnewsubject})
         form->park();
-    }
 }
 
 void SubjectListScreen::armRow(SubjectRow &row)

@@ -29,7 +29,6 @@ void SubjectMenuScreen::park()
 {
     // The grade descriptions stay where they are: they can always be closed, and hide nothing that matters.
     record.park();
-    tweener().stop(backbutton); // Nothing would undo its fade.
 }
 
 GradeCache::Year *SubjectMenuScreen::shownYear() const

@@ -40,9 +40,6 @@ void TimetableScreen::setUp()
 
 void TimetableScreen::park()
 {
-    PaletteScreen::park();
-    tweener().stop(timetablemagnify);
-    tweener().stop(timetablesettings);
     parkPopups();
 }
 

@@ -25,7 +25,7 @@ public:
     Tween &from(qreal value);
     Tween &lasting(std::chrono::milliseconds duration);
     Tween &delayedBy(std::chrono::milliseconds delay);
-    /// Runs once the target is reached, and never if the tween is cancelled.
+    /// Runs once the target is reached, and never if the tween is cancelled or its visit ends first.
     Tween &then(Handler completion);
 
 private:

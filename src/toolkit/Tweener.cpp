@@ -20,6 +20,18 @@ void Tweener::stop(const Element &element)
     m_running.remove_if([&](const Tween &tween) { return tween.m_element == &element; });
 }
 
+void Tweener::endVisit()
+{
+    ++m_visits;
+    m_running.remove_if([this](Tween &tween) {
+        if (!m_shared.contains(tween.m_element.data()))
+            return true;
+        tween.m_completion = nullptr;
+        return false;
+    });
+    m_clock.setTicking(!isIdle());
+}
+
 Tween &Tweener::start(Element &element, Tween::Property property, qreal target)
 {
     stop(element);
@@ -44,7 +56,11 @@ void Tweener::tick()
         tween = m_running.erase(tween);
     }
 
+    // A step that ends the visit, by going to another screen, takes the steps after it along.
+    const int visit = m_visits;
     for (const Handler &completion : completions) {
+        if (m_visits != visit)
+            break;
         const Turn turn;
         completion();
     }

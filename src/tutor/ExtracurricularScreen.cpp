@@ -30,8 +30,7 @@ void ExtracurricularScreen::park()
 
 void ExtracurricularScreen::leave()
 {
-    // Recovery during the slide away starts the backdrop fading out again, and the next screen needs it.
-    tweener().stop(stage().world);
+    // The backdrop may have stopped half faded, and the next screen needs it.
     stage().world.setAlpha(1);
 }
 

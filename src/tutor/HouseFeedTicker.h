@@ -15,9 +15,8 @@ class HouseFeedTicker : public Label
 public:
     HouseFeedTicker(QObject *parent, const QString &name, Tweener &tweener);
 
-    /// Swings from where the text stands until stop(). It takes the place of a swing that is under way.
+    /// Swings from where the text stands until the visit ends. It takes the place of a swing under way.
     void scrollWords() { goForwardTween(); }
-    void stop() { m_tweener.stop(*this); }
 
     /// Restores nothing: the next visit carries on where the last one stopped.
     Handler snapshot() override;

@@ -43,7 +43,6 @@ void OverviewScreen::onLoginCompletedataretrieve(const ReplyList &reply)
 
 void OverviewScreen::forwardonshowpo()
 {
-    tweener().stop(forward);
     forward.setAlpha(1);
     forward.setVisible(screennumber.hasNextPage());
 }

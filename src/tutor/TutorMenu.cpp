@@ -35,11 +35,6 @@ void TutorMenu::park()
     tutorrecord.park();
 }
 
-void TutorMenu::leave()
-{
-    tutorrecord.housefeed.stop();
-}
-
 void TutorMenu::onLoginCompletetutrecord(const ReplyList &reply)
 {
     tutorrecord.attendance.setText(reply[0]);

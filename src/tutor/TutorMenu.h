@@ -16,7 +16,6 @@ public:
 private:
     void setUp() override;
     void park() override;
-    void leave() override;
 
     void onLoginCompletetutrecord(const ReplyList &reply);
     void tutorrecordtransin();

@@ -10,9 +10,11 @@ struct HomeworkRecordTest : ScreenTest
     HomeworkRecordTest()
         : ScreenTest(addOrganiserScreens)
     {
-        service.allow("/retrievehomeworkrecord.php", listReply({"A*", "", "", "", "", "", "", "U", "10.5"}));
+        service.allow("/retrievehomeworkrecord.php", Record);
         arriveAt(Frame::HomeworkRecord);
     }
+
+    const HttpResult Record = listReply({"A*", "", "", "", "", "", "", "U", "10.5"});
 };
 
 TEST_F(HomeworkRecordTest, SavesEveryCellAndKeepsThemThroughAFailureOrARefusal)
@@ -58,6 +60,23 @@ TEST_F(HomeworkRecordTest, ComesBackFromTheHomeworkListFromTheLeftWithoutUnsaved
     EXPECT_EQ(app.frame(), Frame::SubjectHome);
 }
 
+TEST_F(HomeworkRecordTest, RecoveryWhileTheRecordMakesWayStaysOnIt)
+{
+    for (const char *button : {"backbuttonhomework", "addhomework"}) {
+        SCOPED_TRACE(button);
+        app.tapAndFreeze(button);
+        app.advance(500ms);
+        service.hold("/retrievehomeworkrecord.php");
+        app.tapAndFreeze("crashed");
+        app.advance(1s);
+        EXPECT_EQ(app.frame(), Frame::HomeworkRecord)
+            << "The overlay's fade led away from the restarted screen";
+        service.release("/retrievehomeworkrecord.php", Record);
+        app.settle();
+        EXPECT_TRUE(app.canTap(button));
+    }
+}
+
 TEST_F(HomeworkRecordTest, NeitherARefusalNorAnOvertakenReplyBecomesAGridToSave)
 {
     service.expect("/retrievehomeworkrecord.php", refused());
@@ -75,13 +94,14 @@ TEST_F(HomeworkRecordTest, NeitherARefusalNorAnOvertakenReplyBecomesAGridToSave)
 
 TEST_F(HomeworkRecordTest, AGridThatComesAfterTheScreenWasLeftDoesNotTouchTheHomeworkList)
 {
-    // Recovery does not stop the way out, which reaches the homework list when its fade ends.
-    service.hold("/homeworknamed.php");
-    app.tapAndFreeze("addhomework");
-    app.advance(500ms);
+    // The overlay keeps the student's taps away while the grid is on its way, so the stage leaves for them.
     service.hold("/retrievehomeworkrecord.php");
     app.tap("crashed");
-    ASSERT_EQ(app.frame(), Frame::HomeworkList);
+    service.hold("/homeworknamed.php");
+    state().homeworkchoice = HomeworkOpener::HomeworkRecord;
+    state().returns.homeworkannualbackpressvalue = true;
+    app.stage().goTo(Frame::HomeworkList);
+    app.settle();
     service.release("/retrievehomeworkrecord.php", listReply({"B"}));
     app.settle();
     EXPECT_TRUE(app.isDimmed()) << "The list has not come yet";

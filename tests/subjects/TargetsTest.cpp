@@ -13,20 +13,21 @@ struct TargetsTest : ScreenTest
     void openWith(int targets)
     {
         total = targets;
-        service.allow("/targetspeedy.php", [this](const Fields &asked) {
-            QStringList rows, setBy, achieved;
-            for (int row = 0; row < 5; ++row) {
-                const int position = asked.at("targetnumber1").toInt() + row;
-                rows << QString("%1/09/2026").arg(position)
-                     << QString("Target %1@@@@@@@@@@ in full. ")
-                            .arg(position)
-                            .repeated(position == 1 ? 60 : 1);
-                setBy << (position == 1 ? "41" : "0");
-                achieved << (position == 2 ? "1" : "0");
-            }
-            return listReply(rows << setBy << achieved << QString::number(total));
-        });
+        service.allow("/targetspeedy.php", [this](const Fields &asked) { return page(asked); });
         arriveAt(Frame::TargetHome);
+    }
+
+    HttpResult page(const Fields &asked) const
+    {
+        QStringList rows, setBy, achieved;
+        for (int row = 0; row < 5; ++row) {
+            const int position = asked.at("targetnumber1").toInt() + row;
+            rows << QString("%1/09/2026").arg(position)
+                 << QString("Target %1@@@@@@@@@@ in full. ").arg(position).repeated(position == 1 ? 60 : 1);
+            setBy << (position == 1 ? "41" : "0");
+            achieved << (position == 2 ? "1" : "0");
+        }
+        return listReply(rows << setBy << achieved << QString::number(total));
     }
 
     int total = 0;
@@ -198,6 +199,31 @@ TEST_F(TargetsTest, RecoveryPutsTheViewerAwayAndStartsOnPageOne)
     EXPECT_FALSE(app.shows("targetviewer"));
     EXPECT_EQ(app.text("targetpage"), "Screen 1");
     EXPECT_TRUE(app.canTap("addsubject"));
+}
+
+TEST_F(TargetsTest, RecoveryDuringASlideStartsAfreshWithoutTheSlidesNextStep)
+{
+    openWith(11);
+    app.tap("forwardbutton2");
+    // Away to the third page, which would load it; back from the first, which would leave for the menu.
+    for (const char *move : {"forwardbutton2", "back2"}) {
+        SCOPED_TRACE(move);
+        app.tapAndFreeze(move);
+        app.advance(500ms);
+        const int loads = service.count("/targetspeedy.php");
+        service.hold("/targetspeedy.php");
+        app.tapAndFreeze("crashed");
+        app.advance(1500ms);
+        EXPECT_EQ(service.count("/targetspeedy.php"), loads + 1) << "One load, of the first page";
+        EXPECT_EQ(app.frame(), Frame::TargetHome);
+
+        const Fields asked = service.last("/targetspeedy.php");
+        EXPECT_EQ(asked, withPositions(aboutMaths(), "targetnumber", 1, 5));
+        service.release("/targetspeedy.php", page(asked));
+        app.settle();
+        EXPECT_EQ(app.text("targetpage"), "Screen 1");
+        EXPECT_TRUE(app.canTap("addsubject"));
+    }
 }
 
 } // namespace

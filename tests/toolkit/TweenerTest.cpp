@@ -52,4 +52,32 @@ TEST_F(TweenerTest, ACompletionSeesTheSlidesBesideItFinishedAndCanStartAnother)
     EXPECT_EQ(first.x(), 0);
 }
 
+TEST_F(TweenerTest, TheEndOfAVisitStopsItsTweensWhereTheyStandAndDropsEveryStep)
+{
+    Element shared{nullptr, "shared"};
+    tweener.shareAcrossVisits(shared);
+    tweener.slide(first, 800).then([] { ADD_FAILURE() << "A step of an ended visit ran"; });
+    tweener.fade(shared, 0).then([] { ADD_FAILURE() << "A step of an ended visit ran on a shared element"; });
+    clock.step(500ms);
+    tweener.endVisit();
+    clock.step(1s);
+
+    EXPECT_EQ(first.x(), 400);
+    EXPECT_EQ(shared.alpha(), 0) << "A shared element goes on to its target";
+    EXPECT_TRUE(tweener.isIdle());
+
+    int completions = 0;
+    tweener.slide(first, 0).then([&] { ++completions; });
+    clock.step(1s);
+    EXPECT_EQ(completions, 1) << "The next visit's tweens run as ever";
+}
+
+TEST_F(TweenerTest, AStepThatEndsTheVisitTakesTheStepsBesideItAlong)
+{
+    tweener.slide(first, 800).then([&] { tweener.endVisit(); });
+    tweener.slide(second, 800).then([] { ADD_FAILURE() << "A step ran after its visit had ended"; });
+    clock.step(1s);
+    EXPECT_EQ(second.x(), 800);
+}
+
 } // namespace

@@ -71,12 +71,17 @@ TEST_F(ExtracurricularTest, TheBackdropIsAwayOnlyWhileTheScreenShows)
     EXPECT_FALSE(app.shows("world"));
 
     service.allow("/retrievetutorrecordd.php", networkFailure());
-    service.expect(Load, networkFailure());
     app.tapAndFreeze("backcurricular");
     app.advance(500ms);
     app.tap("crashed");
-    EXPECT_EQ(app.frame(), Frame::TutorHome);
-    EXPECT_TRUE(app.shows("world"));
+    EXPECT_EQ(app.frame(), Frame::Extracurricular) << "Recovery stops the way out";
+    EXPECT_FALSE(app.shows("world"));
+
+    app.tapAndFreeze("backcurricular");
+    app.advance(500ms);
+    app.stage().goTo(Frame::TutorHome);
+    app.settle();
+    EXPECT_TRUE(app.shows("world")) << "Left half way back in";
 }
 
 } // namespace

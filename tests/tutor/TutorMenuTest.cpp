@@ -167,8 +167,10 @@ TEST_F(TutorMenuTest, TheTickerCarriesOnWhereItStoppedAndNeverRunsElsewhere)
     app.tapAndFreeze("afl");
     service.hold(Load);
     app.tap("crashed");
-    service.release(Load, recordWith("Too late"));
+    service.release(Load, recordWith("Once more"));
     app.settle();
+    EXPECT_EQ(app.frame(), Frame::TutorHome) << "Recovery stops the way out";
+    app.tap("afl");
     EXPECT_EQ(app.frame(), Frame::AflHome);
     EXPECT_TRUE(app.stage().tweener().isIdle());
 }
@@ -179,26 +181,22 @@ TEST_F(TutorMenuTest, AReplyAwaitedOnAScreenThatWasLeftLeavesTheNextOneLoading)
     {
         Frame from;
         QByteArray load;
-        QString exit;
         Frame to;
         QByteArray next;
     };
-    for (const auto &[from, load, exit, to, next] :
-         {Case{Frame::Extracurricular, "/extracurricularticklist.php", "backcurricular", Frame::TutorHome,
-               Load},
-          {Frame::TriumphHome, "/triumphauthorc.php", "backtriumph", Frame::Extracurricular,
-           "/extracurricularticklist.php"},
-          {Frame::PerformanceOverview, "/dataretrievef.php", "poback", Frame::TutorHome, Load}}) {
-        SCOPED_TRACE(qPrintable(exit));
+    for (const auto &[from, load, to, next] :
+         {Case{Frame::Extracurricular, "/extracurricularticklist.php", Frame::TutorHome, Load},
+          {Frame::TriumphHome, "/triumphauthorc.php", Frame::Extracurricular, "/extracurricularticklist.php"},
+          {Frame::PerformanceOverview, "/dataretrievef.php", Frame::TutorHome, Load}}) {
+        SCOPED_TRACE(load.toStdString());
         service.allow(load, listReply({""}));
         arriveAt(from);
-        service.hold(next);
-        app.tapAndFreeze(exit);
-        app.advance(500ms);
-        // Recovery stops no slide: the way out goes on, and the screen's reply comes after it.
+        // While the reload is on its way the overlay keeps the student's taps away, so the stage leaves.
         service.hold(load);
         app.tap("crashed");
-        ASSERT_EQ(app.frame(), to);
+        service.hold(next);
+        app.stage().goTo(to);
+        app.settle();
         service.release(load, listReply({""}));
         app.settle();
         EXPECT_TRUE(app.isDimmed());
