@@ -30,13 +30,16 @@ PanelItem {
             control: root.row.subjectname
             x: 82
             width: actions.x - x
-            height: parent.height
+            y: 8
+            height: parent.height - 2 * y
             verticalAlignment: Text.AlignVCenter
+            // A long name shrinks a little, and then goes on to a second line.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             font.pixelSize: Theme.headingSize
             font.weight: Font.DemiBold
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.captionSize
-            maximumLineCount: 1
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.bodySize
         }
         RowActions {
             id: actions

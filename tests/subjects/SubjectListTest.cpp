@@ -1,5 +1,7 @@
 #include "SubjectListFixture.h"
 
+#include <QQuickItem>
+
 namespace {
 
 using SubjectListTest = SubjectListFixture;
@@ -64,6 +66,10 @@ TEST_F(SubjectListTest, ARowPutsItsSubjectInFocusOrAsksForItsClass)
     classes = {{0, "0"}, {2, ""}, {3, "0"}};
     openWith(4);
     app.savePicture("subjects-long-name");
+    // A long name goes on to a second line rather than shrinking out of reading.
+    EXPECT_EQ(app.text("subject2.subjectname"), "ENVIRONMENTALANDLANDBASEDSCIENCES");
+    EXPECT_FALSE(app.isCut("subject2.subjectname"));
+    EXPECT_GE(app.find("subject2.subjectname")->property("fontInfo").toMap().value("pixelSize").toInt(), 18);
     for (const auto &[row, name] : {std::pair{"tutor", "TUTOR"}, {"subject3.subject", "SUBJECTB"}}) {
         app.tap(row);
         EXPECT_EQ(app.text("subjectedit"), name);
