@@ -153,8 +153,17 @@ void AppDriver::tap(const QString &path)
 
 void AppDriver::tapAndFreeze(const QString &path)
 {
-    if (const QQuickItem *item = require(path))
-        drag({boundsIn(*stageItem(), *item).center()});
+    const QQuickItem *item = require(path);
+    if (!item)
+        return;
+    // A tap beside the stage would land on what waits there out of sight, or on nothing.
+    const QPointF middle = boundsIn(*stageItem(), *item).center();
+    if (!stageItem()->boundingRect().contains(middle)) {
+        ADD_FAILURE() << path << " has its middle off the stage, at " << middle.x() << ", " << middle.y()
+                      << ": bring it into view before tapping it";
+        return;
+    }
+    drag({middle});
 }
 
 void AppDriver::type(const QString &path, const QString &text)
@@ -277,7 +286,7 @@ bool AppDriver::shows(const QString &path)
 bool AppDriver::canTap(const QString &path)
 {
     const QQuickItem *item = find(path);
-    if (!item)
+    if (!item || !stageItem()->boundingRect().contains(centre(path)))
         return false;
     const QQuickItem *hit = PointerRouter::targetAt(m_window->contentItem(), toWindow(centre(path)));
     return hit && (hit == item || item->isAncestorOf(hit));

@@ -34,7 +34,8 @@ public:
     /// Lets time pass until nothing moves, or for ten seconds if something never stops.
     void settle();
 
-    /// Taps the middle of a control, hitting whatever lies on top there, and settles.
+    /// Taps the middle of a control, hitting whatever lies on top there, and settles. A control whose middle
+    /// is off the stage fails the test instead.
     void tap(const QString &path);
     /// The same with no time passing after it, for what happens during a slide.
     void tapAndFreeze(const QString &path);
@@ -64,7 +65,7 @@ public:
     void swipe(QPointF from, QPointF to);
 
     bool shows(const QString &path);
-    /// Whether the control is in view and a press on its middle would reach it.
+    /// Whether the control's middle is on the stage and a press there would reach it.
     bool canTap(const QString &path);
     QString text(const QString &path);
     /// Whether a text shows less than the whole: elided, or with lines left out.
