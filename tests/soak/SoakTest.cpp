@@ -111,7 +111,8 @@ protected:
     int stuckSteps = 0;
     QString studentBefore; // Who was signed in when the step began, and whether on the sign-in screen.
     bool signingIn = false;
-    size_t trace = 0; // Two runs of a seed that differ anywhere end with different traces.
+    bool endSaid = false; // Whether the panel of an ended sign-in waited for its OK after the last step.
+    size_t trace = 0;     // Two runs of a seed that differ anywhere end with different traces.
 
 private:
     int below(int end) { return std::uniform_int_distribution(0, end - 1)(random); }
@@ -379,6 +380,9 @@ void Soak::checkInvariants()
     // Signed out only by the service's word, and then told so until the sign-in screen is on show.
     EXPECT_TRUE(!app->stage().signinended.okbutton.isArmed() || student.isEmpty())
         << "The ended sign-in is said while somebody is signed in, on frame " << int(app->frame());
+    if (const bool said = app->stage().signinended.okbutton.isArmed();
+        std::exchange(endSaid, said) != said && said)
+        note("ended-sign-in said");
     // The overlay may stay up for good after a failure, but the way out is always there.
     EXPECT_TRUE(app->canTap("crashed"))
         << "The recovery button is out of reach on frame " << int(app->frame());
