@@ -26,11 +26,17 @@ void SubjectAdder::subjectsubmitbuttonpress()
     } else if (typed.canBeAdded()) {
         addnewsubject.subjectsubmit.disarm();
         overlay().show();
+        // Out of the way of a panel that says it was not kept, after which it comes back as it was.
+        slideOut(addnewsubject, Side::Left);
         postWork(
             NewSubject::Endpoint, typed.formFor(user()), ErrorPanel::General,
-            [this] { closeForm().then([this] { m_list.subjectlistloadall(); }); },
+            [this] {
+                m_list.slideEntriesIn();
+                m_list.subjectlistloadall();
+            },
             [this] {
                 overlay().hide();
+                slideIn(addnewsubject, Side::Right);
                 addnewsubject.subjectsubmit.arm([this] { subjectsubmitbuttonpress(); });
             });
     }

@@ -34,6 +34,8 @@ void SubjectEditor::savesubjectbuttonpress()
 
     overlay().spin();
     m_list.fadeArrowsOut();
+    // Out of the way of a panel that says it was not kept, after which it comes back as it was.
+    slideOut(editsubject, Side::Left);
     const QString &classname = editsubject.classedit.text();
     const auto [endpoint, change] =
         subjectforedit == TutorGroup
@@ -47,10 +49,14 @@ void SubjectEditor::savesubjectbuttonpress()
                                            {"yearselected", user().yeargroup}}};
     postWork(
         endpoint, change, ErrorPanel::General,
-        [this] { closeForm().then([this] { m_list.subjectlistloadall(); }); },
+        [this] {
+            m_list.slideEntriesIn();
+            m_list.subjectlistloadall();
+        },
         [this] {
             overlay().stopSpinning();
             m_list.fadeArrowsIn();
+            slideIn(editsubject, Side::Right);
             editsubject.savesubject.arm([this] { savesubjectbuttonpress(); });
         });
 }

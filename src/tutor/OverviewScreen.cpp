@@ -103,11 +103,11 @@ void OverviewScreen::posubjectsubmitbuttonpress()
         slideIn(performanceoverview, Side::Right);
     } else if (subject.canBeAdded()) {
         addnewsubject2.subjectsubmit2.disarm();
-        // The form stays up with what was typed: given back, it can be sent again, or emptied to cancel.
-        postWork(NewSubject::Endpoint, subject.formFor(user()), ErrorPanel::General, m_load.guard([this] {
-            slideOut(addnewsubject2, Side::Left).then([this] { retrieveall(); });
-        }),
-                 m_load.guard([this] {
+        // Given back with what was typed, it can be sent again, or emptied to cancel.
+        slideOut(addnewsubject2, Side::Left);
+        postWork(NewSubject::Endpoint, subject.formFor(user()), ErrorPanel::General,
+                 m_load.guard([this] { retrieveall(); }), m_load.guard([this] {
+                     slideIn(addnewsubject2, Side::Right);
                      addnewsubject2.subjectsubmit2.arm([this] { posubjectsubmitbuttonpress(); });
                  }));
     }

@@ -186,7 +186,7 @@ TEST_F(SubjectFormsTest, EditingSendsANewNameOrClassAndStaysOnThePage)
     app.type("subjectedit", "art2");
     app.type("classedit", "10C5");
     service.hold("/editsubjectsave.php");
-    app.tap("savesubject");
+    app.tapAndFreeze("savesubject");
     app.tap("savesubject");
     EXPECT_EQ(service.last("/editsubjectsave.php"), (Fields{{"userid", "7"},
                                                             {"subject", "ART"},
