@@ -1,5 +1,6 @@
 // Every request that the area tours make, each given one bad reply, to show that the app survives it. Each is
-// also held until the screen visit that asked has ended, to show that its answer then changes nothing.
+// also held until the screen visit that asked has ended, to show that its answer then changes nothing, and
+// answered soundly with recovery half way through what the answer set moving.
 
 #include "Tours.h"
 
@@ -10,6 +11,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <cctype>
@@ -18,7 +20,8 @@
 
 namespace {
 
-/// The last two hold the answer while the visit ends, by recovery or by leaving for another screen.
+/// HeldOverRecovery and HeldOverLeaving hold the answer while the visit ends, by recovery or by leaving for
+/// another screen; RecoveredMidSlide ends it by recovery while the slides that the sound answer started run.
 enum class Fault {
     Dropped,
     ServerError,
@@ -31,7 +34,8 @@ enum class Fault {
     TooManyTries, // HTTP 429
     Late,
     HeldOverRecovery,
-    HeldOverLeaving
+    HeldOverLeaving,
+    RecoveredMidSlide
 };
 
 const std::vector<std::pair<Fault, const char *>> Faults{
@@ -47,6 +51,7 @@ const std::vector<std::pair<Fault, const char *>> Faults{
     {Fault::Late, "Late"},
     {Fault::HeldOverRecovery, "HeldOverRecovery"},
     {Fault::HeldOverLeaving, "HeldOverLeaving"},
+    {Fault::RecoveredMidSlide, "RecoveredMidSlide"},
 };
 
 bool endsSignIn(Fault fault)
@@ -236,6 +241,8 @@ public:
 
     /// The paths asked for during the walk, in the order of their first request.
     const std::vector<QByteArray> &paths() const { return m_paths; }
+    /// Every request's path, in order.
+    const std::vector<QByteArray> &asked() const { return m_asked; }
     const TypedText &typedBeforehand() const { return m_typed; }
     /// The frame on show when the bad reply came.
     Frame spoiltOn() const { return m_spoiltOn; }
@@ -267,9 +274,9 @@ public:
         AppStage &stage = (*this)->stage();
         result["(frame)"] = QString::number(int(stage.frame()));
         result["(student)"] = stage.state().user.iduser + " " + stage.state().user.editableloginusername;
-        result["(overlay)"] = QString("%1 %2")
-                                  .arg(stage.overlay.fadedbackground.takesTaps())
-                                  .arg(stage.overlay.fadedbackground.alpha());
+        const Element &dimming = stage.overlay.fadedbackground;
+        result["(overlay)"] =
+            dimming.isVisible() ? QString("%1 %2").arg(dimming.takesTaps()).arg(dimming.alpha()) : "unseen";
         return result;
     }
 
@@ -319,6 +326,7 @@ protected:
     void send(const HttpRequest &request, std::function<void(const HttpResult &)> completion) override
     {
         const QByteArray path = pathOf(request);
+        m_asked.push_back(path);
         if (std::find(m_paths.begin(), m_paths.end(), path) == m_paths.end())
             m_paths.push_back(path);
         if (!m_counting || path != m_path || !m_fault)
@@ -364,6 +372,7 @@ private:
         case Fault::Late:
         case Fault::HeldOverRecovery:
         case Fault::HeldOverLeaving:
+        case Fault::RecoveredMidSlide:
             break;
         }
         return result;
@@ -392,6 +401,7 @@ private:
     std::optional<Fault> m_fault;
     bool m_otherWay;
     std::vector<QByteArray> m_paths;
+    std::vector<QByteArray> m_asked;
     TypedText m_typed;
     bool m_counting = false;
     bool m_faultUsed = false;
@@ -443,18 +453,26 @@ void endVisit(FaultyApp &app, Fault fault)
     app->settle();
 }
 
+/// The names of the controls that move by themselves, seen over a while: the house feed's ticker, which never
+/// stops.
+std::set<QString> movingByThemselves(FaultyApp &app)
+{
+    const Showing before = app.showing();
+    app->advance(1500ms);
+    std::set<QString> moving;
+    for (const QString &change : changes(before, app.showing(), {}))
+        moving.insert(change.section(u':', 0, 0));
+    return moving;
+}
+
 /// The held answer, handed over as the sound reply, then as a refusal and as a failure, leaves the screen on
 /// show exactly as it was.
 void expectNoSayAfterTheVisit(FaultyApp &app, Fault fault)
 {
     endVisit(app, fault);
     constexpr auto AWhile = 1500ms;
-    const Showing before = app.showing();
-    app->advance(AWhile);
+    const std::set<QString> moving = movingByThemselves(app);
     const Showing settled = app.showing();
-    std::set<QString> moving; // The house feed's ticker, which never stops.
-    for (const QString &change : changes(before, settled, {}))
-        moving.insert(change.section(u':', 0, 0));
 
     for (const auto &[answer, kind] : {std::pair{app.heldAnswer(), "reply"},
                                        {refused(), "refusal"},
@@ -496,6 +514,41 @@ bool expectEndedSignInSaid(FaultyApp &app)
     return true;
 }
 
+/// What both show, with the places of the controls left out: the art's own animations, such as a long text
+/// that scrolls by, run on real time, and move texts within their places and in and out of view.
+std::pair<Showing, Showing> sharedWithoutPlaces(Showing first, Showing second)
+{
+    static const QRegularExpression place("at -?\\d+,-?\\d+ size \\d+x\\d+ ");
+    std::erase_if(first, [&second](const auto &entry) { return !second.contains(entry.first); });
+    std::erase_if(second, [&first](const auto &entry) { return !first.contains(entry.first); });
+    for (Showing *showing : {&first, &second}) {
+        for (auto &[name, description] : *showing)
+            description.remove(place);
+    }
+    return {first, second};
+}
+
+/// Recovery half way through the slides that the answer started begins the screen as afresh as recovery at
+/// rest: with the same requests, to the same screen.
+void expectAFreshStartMidSlide(FaultyApp &app)
+{
+    const auto recover = [&app](std::chrono::milliseconds intoTheSlides) {
+        app->advance(intoTheSlides);
+        const auto first = std::ssize(app.asked());
+        app->tapAndFreeze("crashed");
+        app->settle();
+        return std::pair{std::vector(app.asked().begin() + first, app.asked().end()), app.showing()};
+    };
+    const auto [askedMidSlide, shownMidSlide] = recover(500ms);
+    const auto [askedAtRest, shownAtRest] = recover(0ms);
+    EXPECT_EQ(askedMidSlide, askedAtRest) << "on frame " << int(app->frame());
+    const auto [atRest, midSlide] = sharedWithoutPlaces(shownAtRest, shownMidSlide);
+    const QStringList changed = changes(atRest, midSlide, {});
+    EXPECT_TRUE(changed.isEmpty()) << "Recovery during a slide started another screen on frame "
+                                   << int(app->frame()) << ":\n"
+                                   << changed.mid(0, 12).join(u'\n').toStdString();
+}
+
 /// `otherWay` cuts a short list half way, and hands over a late reply before the one that recovery asks for.
 /// Returns whether an ended sign-in was said.
 bool runCase(const Area &area, const QByteArray &path, Fault fault, bool otherWay)
@@ -510,6 +563,10 @@ bool runCase(const Area &area, const QByteArray &path, Fault fault, bool otherWa
         ADD_FAILURE() << "The tour never asked for it";
         return false;
     } catch (const CaseDone &) {
+        if (fault == Fault::RecoveredMidSlide) {
+            expectAFreshStartMidSlide(app);
+            return false;
+        }
         app->settle();
     }
 
