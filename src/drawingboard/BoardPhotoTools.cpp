@@ -1,5 +1,6 @@
 #include "BoardPhotoTools.h"
 
+#include "platform/Background.h"
 #include "platform/Camera.h"
 #include "platform/PhotoLibrary.h"
 #include "platform/Platform.h"
@@ -113,7 +114,7 @@ void BoardPhotoTools::hideHelp()
 
 void BoardPhotoTools::load(const QString &file, void (BoardPhotoTools::*onLoaded)(const QImage &))
 {
-    QtConcurrent::run(PhotoLayer::read, file).then(this, later(onLoaded));
+    whenDone(*this, QtConcurrent::run(PhotoLayer::read, file), later(onLoaded));
 }
 
 void BoardPhotoTools::setPhoto(const QImage &photo)

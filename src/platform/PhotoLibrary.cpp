@@ -1,5 +1,6 @@
 #include "PhotoLibrary.h"
 
+#include "Background.h"
 #include "PicturePrompt.h"
 
 #include <QDir>
@@ -51,5 +52,5 @@ void FolderPhotoLibrary::browse(PictureCompletion completion)
 
 void FolderPhotoLibrary::add(const QImage &picture, std::function<void(bool)> completion)
 {
-    QtConcurrent::run(writeNewFile, QDir(m_folder), picture).then(this, std::move(completion));
+    whenDone(*this, QtConcurrent::run(writeNewFile, QDir(m_folder), picture), std::move(completion));
 }

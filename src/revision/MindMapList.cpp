@@ -1,9 +1,9 @@
 #include "MindMapList.h"
 
 #include "MapJpeg.h"
+#include "platform/Background.h"
 #include "platform/Platform.h"
 
-#include <QFutureWatcher>
 #include <QtConcurrentRun>
 
 namespace {
@@ -139,14 +139,7 @@ void MindMapList::loadThumbnail(MindMapSlot &slot, const QString &stem)
     const std::function<void(const QImage &)> onLoaded =
         m_load.guard([&slot](const QImage &picture) { slot.imgLoader.setPicture(picture); });
     send(slot.filename->download()).onBody(m_load.guard([this, onLoaded](const QByteArray &jpeg) {
-        // Not then(): this Qt can run a continuation twice, and crash on the second run, when it is given
-        // just as the decoding ends. A watcher hears of the end once, on this thread, and goes with the list.
-        auto *decoding = new QFutureWatcher<QImage>(this);
-        connect(decoding, &QFutureWatcherBase::finished, decoding, [decoding, onLoaded] {
-            onLoaded(decoding->result());
-            decoding->deleteLater();
-        });
-        decoding->setFuture(QtConcurrent::run(MapJpeg::decode, jpeg));
+        whenDone(*this, QtConcurrent::run(MapJpeg::decode, jpeg), onLoaded);
     }));
 }
 
