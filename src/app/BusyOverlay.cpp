@@ -77,7 +77,7 @@ void BusyOverlay::clearAtOnce()
     m_spinning = false;
     dropHint();
     fadedbackground.setTakesTaps(false);
-    setAlpha(0);
+    setAlphaAtOnce(0);
 }
 
 void BusyOverlay::raiseAtOnce()
@@ -86,7 +86,7 @@ void BusyOverlay::raiseAtOnce()
     fadedbackground.show();
     fadedbackground.setTakesTaps(true);
     loadingbar.show();
-    setAlpha(1);
+    setAlphaAtOnce(1);
 }
 
 void BusyOverlay::reset()
@@ -136,6 +136,15 @@ void BusyOverlay::setRefused(bool refused)
 {
     if (std::exchange(m_refused, refused) != refused)
         emit hintChanged();
+}
+
+void BusyOverlay::setAlphaAtOnce(qreal alpha)
+{
+    // A fade still running, begun by a screen whose visit has ended, would undo it: a hide that went on after
+    // a raise would leave the screen behind a clear layer that still took its taps.
+    m_tweener.stop(fadedbackground);
+    m_tweener.stop(loadingbar);
+    setAlpha(alpha);
 }
 
 void BusyOverlay::setAlpha(qreal alpha)

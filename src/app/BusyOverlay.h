@@ -31,7 +31,7 @@ public:
     Tween &stopSpinning();
     void stopSpinningAtOnce();
 
-    /// These leave running fades alone.
+    /// These stop any fade of the layers where it stands.
     void clearAtOnce();
     void raiseAtOnce();
     /// Clear, and unseen even if a fade is still running, until the next show.
@@ -55,6 +55,7 @@ signals:
 
 private:
     void setAlpha(qreal alpha);
+    void setAlphaAtOnce(qreal alpha);
     void setRefused(bool refused);
     void awaitHint();
     void dropHint();

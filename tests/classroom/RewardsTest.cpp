@@ -46,4 +46,23 @@ TEST_F(RewardsTest, RecoveryAsksAgainEvenOnTheWayOut)
     EXPECT_TRUE(app.canTap("shieldback"));
 }
 
+TEST_F(RewardsTest, RecoveryDuringTheOverlaysFadeKeepsTheSpinnerUpUntilTheScreenIsAnswered)
+{
+    service.hold("/rewardcollection.php");
+    arriveAt(Frame::Rewards);
+    service.release("/rewardcollection.php", listReply({"1"}));
+    app.advance(50ms); // The overlay has begun to fade away.
+    service.hold("/rewardcollection.php");
+    app.tapAndFreeze("crashed");
+    app.advance(2s);
+    EXPECT_TRUE(app.shows("loadingbar"));
+    EXPECT_FALSE(app.canTap("shieldback")) << "The screen is open to taps before its points have come";
+
+    service.release("/rewardcollection.php", listReply({"2"}));
+    app.settle();
+    EXPECT_FALSE(app.shows("loadingbar"));
+    EXPECT_EQ(app.text("current"), "You have achieved 2 points");
+    EXPECT_TRUE(app.canTap("shieldback"));
+}
+
 } // namespace
