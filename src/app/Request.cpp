@@ -12,6 +12,14 @@ bool endsSignIn(const HttpResult &result)
     return result.status == HttpStatus::Unauthorized || result.status == HttpStatus::Forbidden;
 }
 
+/// The service was reached and would not take what was sent, as a whole: too many tries, or a body too large
+/// or of a kind it does not store.
+bool turnsDown(const HttpResult &result)
+{
+    return result.status == HttpStatus::TooManyRequests || result.status == HttpStatus::PayloadTooLarge ||
+           result.status == HttpStatus::UnsupportedMediaType;
+}
+
 } // namespace
 
 Request Request::post(HttpClient &http, RequestRouter &router, QObject &context, const Epoch &visit,
@@ -36,7 +44,7 @@ Request Request::send(HttpClient &http, RequestRouter &router, QObject &context,
         // An ended sign-in is said by the stage, whichever screen asked; once a visit is over, not at all.
         if (endsSignIn(result) && (!visit.isCurrent() || router->endSignIn()))
             return;
-        if (endsSignIn(result) || result.status == HttpStatus::TooManyRequests) {
+        if (endsSignIn(result) || turnsDown(result)) {
             router->noteRefusal();
             const Handler &refusal = result.status == HttpStatus::TooManyRequests && handlers->pause
                                          ? handlers->pause

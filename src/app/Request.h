@@ -55,11 +55,11 @@ public:
     Request &onList(ReplyHandler handler);
     /// Only for the status "true".
     Request &onAccepted(Handler handler);
-    /// For the status "true", and for any other answer, which turns down what was sent, as do HTTP 429 and
-    /// the refusals of onRefusal().
+    /// For the status "true", and for any other answer, which turns down what was sent, as do the refusals
+    /// of onRefusal().
     Request &onAccepted(Handler accepted, Handler refused);
-    /// For the service turning the request down as a whole: HTTP 429, and 401 or 403 where nobody is
-    /// signed in.
+    /// For the service turning the request down as a whole: HTTP 429, 413 or 415, and 401 or 403 where
+    /// nobody is signed in.
     Request &onRefusal(Handler handler);
     /// For HTTP 429 alone, where a pause is worded apart from other refusals. Without it, a pause is a
     /// refusal.

@@ -30,6 +30,8 @@ struct HttpResult
 namespace HttpStatus {
 constexpr int Unauthorized = 401;
 constexpr int Forbidden = 403;
+constexpr int PayloadTooLarge = 413;
+constexpr int UnsupportedMediaType = 415;
 constexpr int TooManyRequests = 429;
 } // namespace HttpStatus
 

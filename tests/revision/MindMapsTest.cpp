@@ -255,14 +255,17 @@ TEST_F(MindMapSavingTest, UploadsTheBoardAsAJpegAndAgainUnderTheSameName)
     EXPECT_EQ(service.lastRequest("/save_img.php").target, "/save_img.php?name=maps%2Fnew%20one.jpeg");
     EXPECT_TRUE(isNear(uploaded().pixel(200, 380), qRgb(0, 0, 0)));
 
-    // A refusal by its status has failed, and says so; the board goes on working, and the next save tries
-    // again.
-    service.expect("/save_img.php", HttpResult{.failure = "Unexpected HTTP status 413"});
-    app.tap("savepicture.savepicture");
-    EXPECT_TRUE(app.shows("errorconnectionmessage"));
-    EXPECT_TRUE(toolsShown());
-    app.tap("errorconnectionmessage.okbutton");
-    EXPECT_FALSE(app.shows("loadingbar"));
+    // An upload too large, or not a picture, is turned down by its status, and said to be: the school was
+    // reached. The board goes on working, and the next save tries again.
+    for (const int status : {HttpStatus::PayloadTooLarge, HttpStatus::UnsupportedMediaType}) {
+        service.expect("/save_img.php", turnedDown(status));
+        app.tap("savepicture.savepicture");
+        EXPECT_EQ(panelTitle(ErrorPanel::General), "Not saved") << status;
+        EXPECT_TRUE(app.stage().errorconnectionmessage[int(ErrorPanel::General)].isRefused()) << status;
+        EXPECT_TRUE(toolsShown());
+        closePanel(ErrorPanel::General);
+        EXPECT_FALSE(app.shows("loadingbar"));
+    }
     service.expect("/save_img.php", accepted());
     app.tap("savepicture.savepicture");
     EXPECT_TRUE(toolsShown());

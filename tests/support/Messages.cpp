@@ -54,10 +54,15 @@ HttpResult networkFailure()
 
 HttpResult signInEnded(int status)
 {
-    return {.failure = QString("Unexpected HTTP status %1").arg(status), .status = status};
+    return turnedDown(status);
 }
 
 HttpResult paused()
 {
-    return {.failure = "Unexpected HTTP status 429", .status = HttpStatus::TooManyRequests};
+    return turnedDown(HttpStatus::TooManyRequests);
+}
+
+HttpResult turnedDown(int status)
+{
+    return {.failure = QString("Unexpected HTTP status %1").arg(status), .status = status};
 }

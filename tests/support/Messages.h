@@ -22,3 +22,5 @@ HttpResult networkFailure();
 HttpResult signInEnded(int status = HttpStatus::Forbidden);
 /// HTTP 429: the service asks for a pause before the next try.
 HttpResult paused();
+/// A status by which the service turns down a request whole, such as 413 for an upload too large.
+HttpResult turnedDown(int status);
