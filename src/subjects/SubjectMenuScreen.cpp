@@ -97,16 +97,19 @@ void SubjectMenuScreen::saverecordbuttonpress()
 {
     overlay().show();
     Form form{{"userid", user().iduser}, {"yeargroup", putdatainyeargroup}, {"subject", subjectfocus()}};
+    std::array<QString, GradeCache::Boxes> grades;
     for (int box = 0; box < GradeCache::Boxes; ++box) {
         const TextField &typed = *record.boxes().at(box);
         form.add({{typed.objectName(), typed.text()}});
-        if (GradeCache::Year *year = shownYear())
-            year->grades.at(box) = typed.text();
+        grades.at(box) = typed.text();
     }
 
+    // The cache, which the graph and the other years' tabs show, takes only what the school has kept.
     postWork(
         "/saverecord4.php", form, ErrorPanel::General,
-        [this, ks2average = record.target2.text()] {
+        [this, grades, yeargroup = putdatainyeargroup, ks2average = record.target2.text()] {
+            if (GradeCache::Year *year = m_cache->find(leadingInteger(yeargroup).value_or(0)))
+                year->grades = grades;
             m_cache->setKs2Average(ks2average);
             overlay().hide();
         },

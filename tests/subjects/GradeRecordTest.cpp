@@ -138,6 +138,13 @@ TEST_F(GradeRecordTest, SavesTheYearOnShowAndKeepsTheKs2AverageOnceAccepted)
     service.expect(Save, accepted());
     app.tap("saveprofile");
     showYear(13);
+    EXPECT_EQ(grades(), "1 2 3 4 5 6 7 6") << "What was not saved is not shown as the school's";
+    app.type("aut1", "u.2x");
+    app.type("target1", "ua*");
+    service.expect(Save, accepted());
+    app.tap("saveprofile");
+    showYear(10);
+    showYear(13);
     EXPECT_EQ(grades(), "U.2 2 3 4 5 6 A* 6");
     app.tap("graph");
     EXPECT_NEAR(markerY("KS2result"), 342.85, 0.001);
@@ -152,6 +159,10 @@ TEST_F(GradeRecordTest, SavesTheYearOnShowAndKeepsTheKs2AverageOnceAccepted)
             EXPECT_FALSE(app.isDimmed());
         },
         "grades-turned-down");
+    showYear(10);
+    showYear(13);
+    EXPECT_EQ(app.text("aut1"), "1") << "The grade turned down is not kept";
+    app.type("aut1", "7");
     service.expect(Save, accepted());
     app.tap("saveprofile");
     EXPECT_EQ(service.last(Save).at("aut1"), "7");
