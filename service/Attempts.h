@@ -22,8 +22,8 @@ public:
         int free;
         std::chrono::seconds firstPause;
         std::chrono::seconds longestPause;
-        /// How long it takes to forget one failure.
-        std::chrono::seconds forgetOne;
+        /// How long it takes to forget one failure; never nothing.
+        std::chrono::milliseconds forgetOne;
         /// How many tries may be under way at once.
         int atOnce;
     };

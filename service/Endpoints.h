@@ -20,13 +20,15 @@ struct Endpoints
 };
 
 /// How many accounts one address may make, and password mails one address may ask for or one mail address
-/// be sent, in an hour before it is paused.
+/// be sent, and how many wrong passwords one address may send, in an hour before it is paused.
 struct OpenAllowance
 {
     /// A school that shares one address may make accounts for a few classes an hour.
     int accountsPerAddress = 100;
     int mailsPerAddress = 20;
     int mailsPerMailbox = 3;
+    /// And its students may mistype a hundred passwords an hour before they are slowed down.
+    int wrongPasswordsPerAddress = 100;
 };
 
 void addForumsEndpoints(Endpoints &endpoints);

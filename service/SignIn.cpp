@@ -22,13 +22,25 @@ void mailPassword(const Call &call, const Row &account, const QString &password)
         QString("Centre number: %1\nUser name: %2\nPassword: %3").arg(account[0], account[1], password));
 }
 
+/// How long it takes to forget one of `count` tries allowed an hour. A large allowance forgets quickly, but
+/// never at once, which would leave nothing to count with.
+std::chrono::milliseconds anHourShared(int count)
+{
+    using namespace std::chrono_literals;
+    return std::max<std::chrono::milliseconds>(1ms, std::chrono::milliseconds(1h) / std::max(1, count));
+}
+
 /// Guessing a four-digit password is held to a few tries an hour for an account, and a school that shares one
-/// address may still have a hundred mistyped passwords an hour before it is slowed down.
-SignInTry::Rules signInRules()
+/// address may still have its allowance of mistyped passwords an hour before it is slowed down.
+SignInTry::Rules signInRules(const OpenAllowance &allowance)
 {
     using namespace std::chrono_literals;
     return {Attempts({.free = 5, .firstPause = 1s, .longestPause = 1h, .forgetOne = 1h, .atOnce = 1}),
-            Attempts({.free = 100, .firstPause = 1s, .longestPause = 1h, .forgetOne = 36s, .atOnce = 16})};
+            Attempts({.free = allowance.wrongPasswordsPerAddress,
+                      .firstPause = 1s,
+                      .longestPause = 1h,
+                      .forgetOne = anHourShared(allowance.wrongPasswordsPerAddress),
+                      .atOnce = 16})};
 }
 
 /// Requests that need no sign-in and cost the service, or somebody's mailbox, something: counted for the
@@ -44,23 +56,20 @@ struct FloodRules
 FloodRules floodRules(const OpenAllowance &allowance)
 {
     using namespace std::chrono_literals;
-    const auto perHour = [](int count) {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::hours(1)) / std::max(1, count);
-    };
     return {Attempts({.free = allowance.accountsPerAddress,
                       .firstPause = 1s,
                       .longestPause = 1h,
-                      .forgetOne = perHour(allowance.accountsPerAddress),
+                      .forgetOne = anHourShared(allowance.accountsPerAddress),
                       .atOnce = 16}),
             Attempts({.free = allowance.mailsPerAddress,
                       .firstPause = 1s,
                       .longestPause = 1h,
-                      .forgetOne = perHour(allowance.mailsPerAddress),
+                      .forgetOne = anHourShared(allowance.mailsPerAddress),
                       .atOnce = 16}),
             Attempts({.free = allowance.mailsPerMailbox,
                       .firstPause = 1min,
                       .longestPause = 24h,
-                      .forgetOne = perHour(allowance.mailsPerMailbox),
+                      .forgetOne = anHourShared(allowance.mailsPerMailbox),
                       .atOnce = 1})};
 }
 
@@ -217,7 +226,7 @@ Answer reminders(Call &call)
 
 void addSignInEndpoints(Endpoints &endpoints, const OpenAllowance &allowance)
 {
-    const auto rules = std::make_shared<SignInTry::Rules>(signInRules());
+    const auto rules = std::make_shared<SignInTry::Rules>(signInRules(allowance));
     const auto floods = std::make_shared<FloodRules>(floodRules(allowance));
     endpoints.open += {"/loginspeedy.php", "/newaccount3.php", "/resendemail.php"};
     endpoints.posts.insert({

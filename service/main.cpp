@@ -68,12 +68,16 @@ int main(int argc, char *argv[])
         "How many password mails one mail address may be sent in an hour before it "
         "is paused.",
         "COUNT", number(allowed.mailsPerMailbox));
+    const QCommandLineOption wrongPasswords(
+        "wrong-passwords-per-address",
+        "How many wrong passwords one address may send in an hour before its sign-ins are paused.", "COUNT",
+        number(allowed.wrongPasswordsPerAddress));
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in for a school's service, for this computer only. "
                                      "Prints its address once it is listening.");
     parser.addHelpOption();
     parser.addOptions({data, port, raceWait, handshakeTime, headTime, idleTime, connections, bodies,
-                       studentBodies, accounts, mailsFrom, mailsTo});
+                       studentBodies, accounts, mailsFrom, mailsTo, wrongPasswords});
     parser.process(application);
 
     try {
@@ -89,9 +93,9 @@ int main(int argc, char *argv[])
                         std::chrono::milliseconds(wholeNumber(parser, idleTime))};
         limits.connectionsPerAddress = int(wholeNumber(parser, connections));
         limits.bodies = {wholeNumber(parser, bodies), wholeNumber(parser, studentBodies)};
-        const school::OpenAllowance allowance{int(wholeNumber(parser, accounts)),
-                                              int(wholeNumber(parser, mailsFrom)),
-                                              int(wholeNumber(parser, mailsTo))};
+        const school::OpenAllowance allowance{
+            int(wholeNumber(parser, accounts)), int(wholeNumber(parser, mailsFrom)),
+            int(wholeNumber(parser, mailsTo)), int(wholeNumber(parser, wrongPasswords))};
 
         // Each connection costs a file; as many as the system allows, so that many at once do not run out.
         rlimit files{};

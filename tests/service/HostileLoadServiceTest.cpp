@@ -685,4 +685,31 @@ TEST(HostileLoadService, PausesAccountsAndPasswordMailsFromOneAddressOrToOneMail
     EXPECT_EQ(mail("FLOOD2%40example.org", "127.0.0.5"), 429) << "One address, to many mailboxes";
 }
 
+TEST(HostileLoadService, PausesSignInsFromAnAddressPastItsAllowanceOfWrongPasswords)
+{
+    const LocalService service({"--wrong-passwords-per-address", "3"});
+    const auto signInForm = [](const QByteArray &name, const QByteArray &password) {
+        return post("/loginspeedy.php",
+                    "logincentreid=12345&loginuserid=" + name + "&loginpassword=" + password);
+    };
+    const auto signIn = [&](const QByteArray &name, const QByteArray &password, const QString &from) {
+        RawClient client(service, from);
+        client.send(signInForm(name, password));
+        return client.answer(10s).status;
+    };
+    // Each to an account of its own, so that no account is paused, only the address.
+    QList<int> statuses;
+    for (const QByteArray name : {"GUESS1", "GUESS2", "GUESS3"})
+        statuses.append(signIn(name, "1111", "127.0.0.6"));
+    EXPECT_EQ(statuses, QList<int>({200, 200, 200})) << "Each is answered false";
+
+    // The one past the allowance holds its answer back for the second that it pauses the address.
+    RawClient fourth(service, "127.0.0.6");
+    fourth.send(signInForm("GUESS4", "1111"));
+    EXPECT_EQ(fourth.answer(300ms).status, 0);
+    EXPECT_EQ(signIn("DEMO", "2468", "127.0.0.6"), 429) << "The right password is refused unchecked";
+    EXPECT_EQ(signIn("DEMO", "2468", "127.0.0.7"), 200) << "Another address is not paused";
+    EXPECT_EQ(fourth.answer(5s).status, 200);
+}
+
 } // namespace

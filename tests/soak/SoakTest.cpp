@@ -98,7 +98,10 @@ protected:
     const int steps = chosenSteps();
 
     std::mt19937 random{seed};
-    LocalService service;
+    // Every student here comes from one address, and types into the sign-in form far more often than a
+    // school does: past a school's allowance the address would be paused, and each wrong password held back
+    // until the app gives up on it, for the rest of the run.
+    LocalService service{{"--wrong-passwords-per-address", "1000000"}};
     UnreliableNetwork network{service, random};
     FakeDevice device;
     std::optional<AppDriver> app;
