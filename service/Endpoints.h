@@ -29,6 +29,8 @@ struct OpenAllowance
     int mailsPerMailbox = 3;
     /// And its students may mistype a hundred passwords an hour before they are slowed down.
     int wrongPasswordsPerAddress = 100;
+    /// One account has a few wrong passwords for nothing, and forgets one an hour.
+    int wrongPasswordsPerAccount = 5;
 };
 
 void addForumsEndpoints(Endpoints &endpoints);

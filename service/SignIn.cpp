@@ -35,7 +35,11 @@ std::chrono::milliseconds anHourShared(int count)
 SignInTry::Rules signInRules(const OpenAllowance &allowance)
 {
     using namespace std::chrono_literals;
-    return {Attempts({.free = 5, .firstPause = 1s, .longestPause = 1h, .forgetOne = 1h, .atOnce = 1}),
+    return {Attempts({.free = allowance.wrongPasswordsPerAccount,
+                      .firstPause = 1s,
+                      .longestPause = 1h,
+                      .forgetOne = 1h,
+                      .atOnce = 1}),
             Attempts({.free = allowance.wrongPasswordsPerAddress,
                       .firstPause = 1s,
                       .longestPause = 1h,

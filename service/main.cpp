@@ -72,12 +72,17 @@ int main(int argc, char *argv[])
         "wrong-passwords-per-address",
         "How many wrong passwords one address may send in an hour before its sign-ins are paused.", "COUNT",
         number(allowed.wrongPasswordsPerAddress));
+    const QCommandLineOption wrongPasswordsPerAccount("wrong-passwords-per-account",
+                                                      "How many wrong passwords one account may have before "
+                                                      "its sign-ins are paused; it forgets one an hour.",
+                                                      "COUNT", number(allowed.wrongPasswordsPerAccount));
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in for a school's service, for this computer only. "
                                      "Prints its address once it is listening.");
     parser.addHelpOption();
     parser.addOptions({data, port, raceWait, handshakeTime, headTime, idleTime, connections, bodies,
-                       studentBodies, accounts, mailsFrom, mailsTo, wrongPasswords});
+                       studentBodies, accounts, mailsFrom, mailsTo, wrongPasswords,
+                       wrongPasswordsPerAccount});
     parser.process(application);
 
     try {
@@ -95,7 +100,8 @@ int main(int argc, char *argv[])
         limits.bodies = {wholeNumber(parser, bodies), wholeNumber(parser, studentBodies)};
         const school::OpenAllowance allowance{
             int(wholeNumber(parser, accounts)), int(wholeNumber(parser, mailsFrom)),
-            int(wholeNumber(parser, mailsTo)), int(wholeNumber(parser, wrongPasswords))};
+            int(wholeNumber(parser, mailsTo)), int(wholeNumber(parser, wrongPasswords)),
+            int(wholeNumber(parser, wrongPasswordsPerAccount))};
 
         // Each connection costs a file; as many as the system allows, so that many at once do not run out.
         rlimit files{};

@@ -712,4 +712,23 @@ TEST(HostileLoadService, PausesSignInsFromAnAddressPastItsAllowanceOfWrongPasswo
     EXPECT_EQ(fourth.answer(5s).status, 200);
 }
 
+TEST(HostileLoadService, PausesAnAccountPastItsAllowanceOfWrongPasswords)
+{
+    const LocalService service({"--wrong-passwords-per-account", "2"});
+    ServiceClient guesser(service);
+    EXPECT_EQ(guesser.signIn("12345", "DEMO", "1111"), "false");
+    EXPECT_EQ(guesser.signIn("12345", "DEMO", "1112"), "false");
+
+    // The one past the allowance holds its answer back for the second that it pauses the account.
+    bool answered = false;
+    guesser.postLater("/loginspeedy.php",
+                      {{"logincentreid", "12345"}, {"loginuserid", "DEMO"}, {"loginpassword", "1113"}},
+                      [&](const HttpResult &) { answered = true; });
+    ServiceClient meanwhile(service);
+    EXPECT_EQ(meanwhile.signIn("12345", "DEMO", LocalService::SamplePassword), "") << "Refused unchecked";
+    EXPECT_EQ(meanwhile.signIn("12345", "AMIRA", LocalService::SamplePassword), "2,10") << "Not paused";
+    EXPECT_FALSE(answered);
+    waitUntil([&] { return answered; });
+}
+
 } // namespace

@@ -98,10 +98,12 @@ protected:
     const int steps = chosenSteps();
 
     std::mt19937 random{seed};
-    // Every student here comes from one address, and types into the sign-in form far more often than a
-    // school does: past a school's allowance the address would be paused, and each wrong password held back
-    // until the app gives up on it, for the rest of the run.
-    LocalService service{{"--wrong-passwords-per-address", "1000000"}};
+    // Every student here comes from one address, types into the sign-in form far more often than a school
+    // does, and tries passwords that a profile save has since changed or never kept. Past a school's
+    // allowance the address and the accounts would be paused, and each wrong password held back until the
+    // app gives up on it, for the rest of the run.
+    LocalService service{
+        {"--wrong-passwords-per-address", "1000000", "--wrong-passwords-per-account", "1000000"}};
     UnreliableNetwork network{service, random};
     FakeDevice device;
     std::optional<AppDriver> app;
