@@ -49,6 +49,9 @@ const QStringList Awkward = {
 
 /// Something that a student might type, or that no student would. Each draw is a statement of its own, or in
 /// braces, so that every compiler takes them in the same order.
+/// Texts longer than this are pasted rather than typed.
+constexpr qsizetype LongestTyped = 100;
+
 QString randomText(std::mt19937 &random)
 {
     const auto below = [&random](int end) { return std::uniform_int_distribution(0, end - 1)(random); };
@@ -237,7 +240,12 @@ void Soak::typeSomething()
         app->pressKey(Qt::Key_A, Qt::ControlModifier);
         app->pressKey(Qt::Key_Delete);
     }
-    app->typeKeys(text);
+    // A long run comes as a paste would. Key by key, a field lays its whole text out again for each key,
+    // which under the sanitizers made a long soak spend most of its time typing.
+    if (text.size() > LongestTyped)
+        app->commitText(text);
+    else
+        app->typeKeys(text);
     if (below(4) == 0)
         app->pressKey(std::array{Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Escape}[below(4)]);
 }

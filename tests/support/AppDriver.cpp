@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -182,6 +183,14 @@ void AppDriver::typeKeys(const QString &text)
             QCoreApplication::sendEvent(m_window.get(), &key);
         }
     }
+}
+
+void AppDriver::commitText(const QString &text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    if (QQuickItem *focused = m_window->activeFocusItem())
+        QCoreApplication::sendEvent(focused, &commit);
 }
 
 void AppDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -43,6 +43,8 @@ public:
     void type(const QString &path, const QString &text);
     /// Types into whatever has the keyboard.
     void typeKeys(const QString &text);
+    /// Gives whatever has the keyboard a text all at once, as a phone's keyboard gives a word or a paste.
+    void commitText(const QString &text);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
     /// Raw gestures, in stage units. No time passes, so that taps by finger come as quickly as a phone could

@@ -52,4 +52,15 @@ TEST_F(AppDriverTest, TapsAControlWhoseMiddleIsOnTheStage)
     EXPECT_EQ(service.count("/loginspeedy.php"), 1);
 }
 
+TEST_F(AppDriverTest, APastedTextLandsAsTheSameTextTypedKeyByKey)
+{
+    app.type("loginuserid", "pat-7 " + QString(150, u'x'));
+    const QString typed = app.text("loginuserid");
+    ASSERT_FALSE(typed.isEmpty());
+
+    app.type("loginuserid", "");
+    app.commitText("pat-7 " + QString(150, u'x'));
+    EXPECT_EQ(app.text("loginuserid"), typed);
+}
+
 } // namespace
