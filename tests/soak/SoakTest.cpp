@@ -143,6 +143,8 @@ private:
     QString usePointerAtRandom();
     void tapSomething();
     void typeSomething();
+    /// Types a text into whatever has the keyboard, or pastes it there if it is long.
+    void enter(const QString &text);
     void dragSomewhere();
     void signIn();
     void recover();
@@ -240,12 +242,7 @@ void Soak::typeSomething()
         app->pressKey(Qt::Key_A, Qt::ControlModifier);
         app->pressKey(Qt::Key_Delete);
     }
-    // A long run comes as a paste would. Key by key, a field lays its whole text out again for each key,
-    // which under the sanitizers made a long soak spend most of its time typing.
-    if (text.size() > LongestTyped)
-        app->commitText(text);
-    else
-        app->typeKeys(text);
+    enter(text);
     if (below(4) == 0)
         app->pressKey(std::array{Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Escape}[below(4)]);
 }
@@ -275,6 +272,16 @@ void Soak::dragSomewhere()
 
 /// As one of the students whose details the run has seen: a password changed by a save whose answer was lost
 /// may keep the run out of one account, but not of all.
+void Soak::enter(const QString &text)
+{
+    // A long run comes as a paste would. Key by key, a field lays its whole text out again for each key,
+    // which under the sanitizers made a long soak spend most of its time typing.
+    if (text.size() > LongestTyped)
+        app->commitText(text);
+    else
+        app->typeKeys(text);
+}
+
 void Soak::signIn()
 {
     if (accounts.empty()) {
@@ -288,9 +295,13 @@ void Soak::signIn()
     }
     const SignedInUser &account = accounts[below(int(accounts.size()))];
     note("sign-in as " + account.editableloginusername);
-    app->type("logincentreid", account.editablelogincentreid);
-    app->type("loginuserid", account.editableloginusername);
-    app->type("loginpassword", account.editableloginpassword);
+    // A profile may have been saved with a long text the soak typed.
+    for (const auto &[field, text] : {std::pair{"logincentreid", account.editablelogincentreid},
+                                      {"loginuserid", account.editableloginusername},
+                                      {"loginpassword", account.editableloginpassword}}) {
+        app->type(field, {});
+        enter(text);
+    }
     app->tap("loginbutton");
 }
 
