@@ -30,6 +30,18 @@ std::chrono::milliseconds anHourShared(int count)
     return std::max<std::chrono::milliseconds>(1ms, std::chrono::milliseconds(1h) / std::max(1, count));
 }
 
+/// `count` tries an hour from one address, `atOnce` of them under way at most. Past them the address is
+/// paused for a second at first and an hour at most.
+Attempts anHourFromOneAddress(int count, int atOnce)
+{
+    using namespace std::chrono_literals;
+    return Attempts({.free = count,
+                     .firstPause = 1s,
+                     .longestPause = 1h,
+                     .forgetOne = anHourShared(count),
+                     .atOnce = atOnce});
+}
+
 /// Guessing a four-digit password is held to a few tries an hour for an account, and a school that shares one
 /// address may still have its allowance of mistyped passwords an hour before it is slowed down.
 SignInTry::Rules signInRules(const OpenAllowance &allowance)
@@ -40,11 +52,7 @@ SignInTry::Rules signInRules(const OpenAllowance &allowance)
                       .longestPause = 1h,
                       .forgetOne = 1h,
                       .atOnce = 1}),
-            Attempts({.free = allowance.wrongPasswordsPerAddress,
-                      .firstPause = 1s,
-                      .longestPause = 1h,
-                      .forgetOne = anHourShared(allowance.wrongPasswordsPerAddress),
-                      .atOnce = 16})};
+            anHourFromOneAddress(allowance.wrongPasswordsPerAddress, 16)};
 }
 
 /// Requests that need no sign-in and cost the service, or somebody's mailbox, something: counted for the
@@ -60,16 +68,8 @@ struct FloodRules
 FloodRules floodRules(const OpenAllowance &allowance)
 {
     using namespace std::chrono_literals;
-    return {Attempts({.free = allowance.accountsPerAddress,
-                      .firstPause = 1s,
-                      .longestPause = 1h,
-                      .forgetOne = anHourShared(allowance.accountsPerAddress),
-                      .atOnce = 16}),
-            Attempts({.free = allowance.mailsPerAddress,
-                      .firstPause = 1s,
-                      .longestPause = 1h,
-                      .forgetOne = anHourShared(allowance.mailsPerAddress),
-                      .atOnce = 16}),
+    return {anHourFromOneAddress(allowance.accountsPerAddress, 16),
+            anHourFromOneAddress(allowance.mailsPerAddress, 16),
             Attempts({.free = allowance.mailsPerMailbox,
                       .firstPause = 1min,
                       .longestPause = 24h,
