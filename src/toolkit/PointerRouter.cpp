@@ -1,6 +1,7 @@
 #include "PointerRouter.h"
 
 #include "Finger.h"
+#include "PressArea.h"
 #include "TapArea.h"
 
 #include <QQuickWindow>
@@ -96,6 +97,11 @@ bool PointerRouter::followFinger(QObject *window, QTouchEvent &event)
         break;
     default:
         move(followed->position());
+        // Taken here, before Qt Quick's delivery holds touch moves back to hand on one a frame.
+        if (followed->state() == QEventPoint::Updated && PressArea::takeFingerMove(event, *followed)) {
+            event.accept();
+            return true;
+        }
         break;
     }
     if (event.pointCount() == 1)

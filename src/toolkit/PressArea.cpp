@@ -9,6 +9,20 @@ PressArea::PressArea(QQuickItem *parent)
     setAcceptTouchEvents(true);
 }
 
+bool PressArea::takeFingerMove(const QPointerEvent &event, const QEventPoint &point)
+{
+    auto *const area = qobject_cast<PressArea *>(event.exclusiveGrabber(point));
+    if (!area || area->m_held != Holder::Finger || area->m_finger != point.id())
+        return false;
+    for (const QQuickItem *above = area->parentItem(); above; above = above->parentItem()) {
+        if (above->filtersChildMouseEvents())
+            return false;
+    }
+    // As the window has it, the point is in the window's units, which are the scene's.
+    area->pressMoved(point.position());
+    return true;
+}
+
 void PressArea::mousePressEvent(QMouseEvent *event)
 {
     // A mouse made of a finger that is already followed as a touch would press a second time.

@@ -17,6 +17,13 @@ class PressArea : public QQuickItem
 public:
     explicit PressArea(QQuickItem *parent = nullptr);
 
+    /// Hands a move of a finger, in an event that the window got, to the area that holds that finger. Qt
+    /// Quick would keep it back until the next frame and then hand on only the last move, so that a quick
+    /// stroke lost its corners. False, with nothing done, where no area holds the finger, or where an item
+    /// above the area watches its moves so as to take the drag over, as a list that scrolls does: those go
+    /// through Qt Quick.
+    static bool takeFingerMove(const QPointerEvent &event, const QEventPoint &point);
+
 protected:
     /// Positions are in the scene's units.
     virtual void pressStarted(QPointF scenePosition) = 0;

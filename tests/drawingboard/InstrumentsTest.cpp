@@ -108,6 +108,26 @@ TEST_F(InstrumentsTest, TheCompassDrawsAnArcTwiceTheHingeOut)
     EXPECT_EQ(inked(), QRect());
 }
 
+TEST_F(InstrumentsTest, AQuickSweepOfTheHingeDrawsAChordForEachMove)
+{
+    for (const auto pointer : {AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger}) {
+        SCOPED_TRACE(int(pointer));
+        app.usePointer(pointer);
+        app.tap("compassreveal");
+        QList<QPointF> sweep{app.centre("compassdraw")};
+        for (int degrees = 0; degrees <= 90; degrees += 5)
+            sweep.append(polar(Centre, 60, degrees) + Origin);
+        app.dragQuickly(sweep);
+        app.settle();
+        for (const qreal degrees : {20.0, 45.0, 70.0}) {
+            const QPointF onArc = polar(Centre, 160.91, degrees);
+            EXPECT_NE(app.colourAt(onArc + Origin).rgb(), White) << degrees;
+        }
+        app.tap("cleargraphics");
+        app.tap("compassreveal");
+    }
+}
+
 TEST_F(InstrumentsTest, TheCompassMovesWholeAndItsPencilSetsTheRadius)
 {
     app.tap("compassreveal");

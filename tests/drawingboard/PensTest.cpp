@@ -34,6 +34,31 @@ TEST_F(BoardTest, MouseAndFingerDrawAlikeAndATapLeavesADot)
     }
 }
 
+TEST_F(BoardTest, AQuickZigZagKeepsEveryCornerByFingerAsByMouse)
+{
+    const QList<QPointF> zigZag{{40, 100}, {100, 200}, {160, 100}, {220, 200}, {280, 100}, {340, 200}};
+    const auto inkAt = [this](QPointF point) { return qGray(app.colourAt(point + Origin).rgb()) < 100; };
+    for (const auto pointer : {AppDriver::Pointer::Mouse, AppDriver::Pointer::Finger}) {
+        SCOPED_TRACE(int(pointer));
+        board().startNewDrawing();
+        app.usePointer(pointer);
+        QList<QPointF> stagePoints;
+        for (const QPointF point : zigZag)
+            stagePoints.append(point + Origin);
+        app.dragQuickly(stagePoints);
+        app.settle();
+        // Each leg runs right into the corners at both of its ends.
+        for (qsizetype leg = 1; leg < zigZag.size(); ++leg) {
+            for (const qreal along : {0.1, 0.5, 0.9}) {
+                const QPointF point = zigZag[leg - 1] + along * (zigZag[leg] - zigZag[leg - 1]);
+                EXPECT_TRUE(inkAt(point)) << "leg " << leg << " at " << along;
+            }
+        }
+        // Where a line from the first point to the last would run.
+        EXPECT_FALSE(inkAt({130, 130}));
+    }
+}
+
 TEST_F(BoardTest, EveryQuickTapOfAFingerCounts)
 {
     app.usePointer(AppDriver::Pointer::Finger);

@@ -162,6 +162,25 @@ TEST_F(ScheduleTest, ADragPaintsTheCellsThatItLeavesAndEntersWhereverItBegan)
     }
 }
 
+TEST_F(ScheduleTest, AQuickDragPaintsEveryCellThatItCrosses)
+{
+    const QStringList crossed{"point3", "point4", "point5", "point6", "point7", "point8"};
+    for (const auto pointer : {AppDriver::Pointer::Finger, AppDriver::Pointer::Mouse}) {
+        SCOPED_TRACE(int(pointer));
+        openWith({});
+        app.usePointer(pointer);
+        app.tap("revsub1");
+        QList<QPointF> points;
+        for (const QString &cell : crossed)
+            points.append(app.centre(cell));
+        app.dragQuickly(points);
+        app.settle();
+        for (const QString &cell : crossed)
+            EXPECT_EQ(colourOf(cell), Code2) << cell.toStdString();
+        EXPECT_EQ(saved(), (Cells{{3, "2"}, {4, "2"}, {5, "2"}, {6, "2"}, {7, "2"}, {8, "2"}}));
+    }
+}
+
 TEST_F(ScheduleTest, EveryQuickTapPaintsByFingerAsByMouse)
 {
     for (const auto measure : {AppDriver::DoubleTaps::ThisMachine, AppDriver::DoubleTaps::Phone}) {

@@ -250,7 +250,7 @@ void AppDriver::release(QPointF point, int finger)
 }
 
 /// As a touch screen tells it: every finger that is down comes in each event.
-void AppDriver::touch(int finger, QEventPoint::State state, QPointF point)
+void AppDriver::touch(int finger, QEventPoint::State state, QPointF point, bool handleEvents)
 {
     for (const int other : std::as_const(m_fingersDown)) {
         if (other != finger)
@@ -266,7 +266,7 @@ void AppDriver::touch(int finger, QEventPoint::State state, QPointF point)
     } else {
         m_touches->move(finger, at);
     }
-    m_touches->commit();
+    m_touches->commit(handleEvents);
 }
 
 void AppDriver::drag(const QList<QPointF> &points)
@@ -274,6 +274,18 @@ void AppDriver::drag(const QList<QPointF> &points)
     press(points.first());
     for (const QPointF point : points.mid(1))
         moveTo(point);
+    release(points.last());
+}
+
+void AppDriver::dragQuickly(const QList<QPointF> &points)
+{
+    press(points.first());
+    for (const QPointF point : points.mid(1)) {
+        if (m_pointer == Pointer::Finger)
+            touch(0, QEventPoint::Updated, point, false);
+        else
+            QTest::mouseMove(m_window.get(), toWindow(point));
+    }
     release(points.last());
 }
 

@@ -63,6 +63,8 @@ public:
     void moveTo(QPointF point, int finger = 0);
     void release(QPointF point, int finger = 0);
     void drag(const QList<QPointF> &points);
+    /// The same with every move sent before the window draws another frame, as a quick hand moves.
+    void dragQuickly(const QList<QPointF> &points);
     /// A drag in a straight line, reported every few units on the way as a finger or a mouse reports it.
     void swipe(QPointF from, QPointF to);
 
@@ -95,7 +97,8 @@ private:
     QQuickItem *stageItem() const;
     QQuickItem *require(const QString &path);
     QPoint toWindow(QPointF point) const;
-    void touch(int finger, QEventPoint::State state, QPointF point);
+    /// Without `handleEvents` nothing that waits, such as a frame, runs before the next touch.
+    void touch(int finger, QEventPoint::State state, QPointF point, bool handleEvents = true);
 
     SteppedClock m_clock;
     StageEngine m_engine; // Made first, as the app makes it.
