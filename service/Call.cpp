@@ -96,7 +96,7 @@ std::optional<Student> studentSignedIn(Database &database, const QByteArray &tok
     return Student{row->at(0).toInt(), row->at(1), row->at(2), row->at(3).toInt(), row->at(4)};
 }
 
-Student Call::signedIn() const
+Student Call::student() const
 {
     if (!m_signedIn)
         m_signedIn = studentSignedIn(database, m_token);
@@ -117,12 +117,16 @@ void Call::endOtherSignIns(int student) const
                  {student, tokenDigest(m_token)});
 }
 
-Student Call::student(const QString &field) const
+void Call::requireOwn(const Naming &naming) const
 {
-    Student student = signedIn();
-    if (text(field) != QString::number(student.id))
+    if (naming.kind == Naming::Anybody)
+        return;
+    const Student signedIn = student();
+    if (naming.kind == Naming::Cookie)
+        return;
+    if (m_fields.value(naming.field) !=
+        (naming.kind == Naming::Number ? QString::number(signedIn.id) : signedIn.name))
         throw Refusal{Forbidden};
-    return student;
 }
 
 int Call::subjectId() const

@@ -31,6 +31,24 @@ Value required(std::optional<Value> value)
     return *std::move(value);
 }
 
+/// How a request names the student it is for. A request that needs a sign-in must name the student signed in,
+/// and is refused with 403 otherwise, before its endpoint reads anything else.
+struct Naming
+{
+    enum Kind {
+        /// The field holds the student's number.
+        Number,
+        /// The field holds the student's user name.
+        UserName,
+        /// The sign-in's cookie alone says whose the request is, as for a picture.
+        Cookie,
+        /// Anybody may ask, signed in or not.
+        Anybody,
+    };
+    Kind kind = Number;
+    QString field = "userid";
+};
+
 struct Student
 {
     int id;
@@ -61,12 +79,13 @@ public:
     /// Where the request came from.
     const QString &address() const { return m_address; }
 
-    /// The student whose cookie came with the request. Without one the request is forbidden.
-    Student signedIn() const;
+    /// The student whose cookie came with the request, whom the request names. Without one the request is
+    /// forbidden.
+    Student student() const;
+    /// Refuses the request with 403 unless it names the student signed in, as `naming` says.
+    void requireOwn(const Naming &naming) const;
     /// Looks at the sign-in again when next asked, as after a pause in which it may have ended.
     void forgetSignIn() { m_signedIn.reset(); }
-    /// The same, and the field must hold that student's number.
-    Student student(const QString &field = "userid") const;
     /// The id of that student's subject, or tutor group, whose name is in the field "subject".
     int subjectId() const;
     /// Refuses the request if a table now holds more rows for one owner, named in `column`, than anybody may

@@ -6,14 +6,49 @@
 
 namespace school {
 
-using Endpoint = std::function<Answer(Call &)>;
+/// Serves the requests of one path. Before its work reads anything of a request, and again before an answer
+/// made after work on another thread, by when the sign-in may have ended, it refuses with 403 a request that
+/// does not name the student signed in: in "userid", unless it is made with another naming.
+class Endpoint
+{
+public:
+    using Work = std::function<Answer(Call &)>;
+
+    Endpoint() = default;
+    Endpoint(std::nullptr_t) {}
+    template<typename Serve>
+    requires(std::is_invocable_r_v<Answer, Serve &, Call &> &&
+             !std::is_same_v<std::remove_cvref_t<Serve>, Endpoint>) Endpoint(Serve serve, Naming naming = {})
+        : m_work(std::move(serve))
+        , m_naming(std::move(naming))
+    {}
+
+    Answer operator()(Call &call) const
+    {
+        call.requireOwn(m_naming);
+        Answer answer = m_work(call);
+        if (answer.then) {
+            answer.then = [naming = m_naming, then = std::move(answer.then)](Call &call) {
+                call.requireOwn(naming);
+                return then(call);
+            };
+        }
+        return answer;
+    }
+    explicit operator bool() const { return bool(m_work); }
+    const Naming &naming() const { return m_naming; }
+
+private:
+    Work m_work;
+    Naming m_naming;
+};
 
 /// The service's endpoints. Each area adds its own.
 struct Endpoints
 {
     /// By path.
     QHash<QString, Endpoint> posts;
-    /// The paths of those that need no sign-in.
+    /// The paths of those that anybody may ask, which need no sign-in.
     QSet<QString> open;
     /// Serves every GET.
     Endpoint get;
@@ -76,6 +111,10 @@ inline Endpoints allEndpoints(std::chrono::milliseconds raceWait, const OpenAllo
     addPlannersEndpoints(endpoints);
     addTutorEndpoints(endpoints);
     addWebsitesEndpoints(endpoints);
+    for (auto endpoint = endpoints.posts.cbegin(); endpoint != endpoints.posts.cend(); ++endpoint) {
+        if (endpoint->naming().kind == Naming::Anybody)
+            endpoints.open.insert(endpoint.key());
+    }
     return endpoints;
 }
 

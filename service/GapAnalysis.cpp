@@ -49,7 +49,7 @@ Row reportOf(Call &call, const Student &student)
 
 Answer sendReport(Call &call)
 {
-    const Row report = reportOf(call, call.student("studentid"));
+    const Row report = reportOf(call, call.student());
     QList<Row> questions = call.database.rows("SELECT ifnull(score, ?), objective, maximum, label, "
                                               "activity1, activity2, activity3, answer1, answer2, "
                                               "answer3 FROM gap_questions LEFT JOIN gap_scores "
@@ -95,7 +95,7 @@ void addGapAnalysisEndpoints(Endpoints &endpoints)
 {
     endpoints.posts.insert({
         {"/gapget2.php", listAnalyses},
-        {"/gapindividualreport3.php", sendReport},
+        {"/gapindividualreport3.php", {sendReport, {Naming::Number, "studentid"}}},
         {"/gapoverviewsave2.php", saveScores},
     });
 }

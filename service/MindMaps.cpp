@@ -43,7 +43,7 @@ int visibleMap(Call &call, const QString &stem)
         "WHERE stem = ? AND ready AND (subjects.student_id = ? OR NOT author.blocked AND EXISTS ("
         "SELECT * FROM subject_list AS mine "
         "WHERE mine.student_id = ? AND mine.name = subjects.name AND mine.yeargroup = map.yeargroup))",
-        {stem, call.signedIn().id, call.signedIn().id});
+        {stem, call.student().id, call.student().id});
 }
 
 QString stemOf(const QString &filename)
@@ -68,7 +68,7 @@ Answer nameMap(Call &call)
 /// The app does not read this answer, so every refusal is an HTTP error.
 Answer storePicture(Call &call)
 {
-    const Student student = call.signedIn();
+    const Student student = call.student();
     if (call.body().size() > LargestBody)
         throw Refusal{TooLarge};
     const QSize size = jpegSize(call.body()).value_or(QSize());
@@ -133,7 +133,8 @@ Answer reportMap(Call &call)
 
 void addMindMapsEndpoints(Endpoints &endpoints)
 {
-    endpoints.get = fetchPicture;
+    const Naming byCookie{Naming::Cookie};
+    endpoints.get = {fetchPicture, byCookie};
     endpoints.posts.insert({
         {"/mindmaptotal.php", countMaps(Collection::Own)},
         {"/mindmaptotal2a.php", countMaps(Collection::Class)},
@@ -145,7 +146,7 @@ void addMindMapsEndpoints(Endpoints &endpoints)
         {"/mindmapfilename2a.php", mapColumn(Collection::Class, MapStem)},
         {"/mindmapfilename2b.php", mapColumn(Collection::Global, MapStem)},
         {"/savedpicturea.php", nameMap},
-        {"/save_img.php", storePicture},
+        {"/save_img.php", {storePicture, byCookie}},
         {"/mindmapdelete.php", deleteMap},
         {"/mindmapreport.php", reportMap},
     });

@@ -232,11 +232,13 @@ void addSignInEndpoints(Endpoints &endpoints, const OpenAllowance &allowance)
 {
     const auto rules = std::make_shared<SignInTry::Rules>(signInRules(allowance));
     const auto floods = std::make_shared<FloodRules>(floodRules(allowance));
-    endpoints.open += {"/loginspeedy.php", "/newaccount3.php", "/resendemail.php"};
+    const Naming anybody{Naming::Anybody};
     endpoints.posts.insert({
-        {"/loginspeedy.php", [rules](Call &call) { return signIn(call, *rules); }},
-        {"/newaccount3.php", [rules, floods](Call &call) { return createAccount(call, *rules, *floods); }},
-        {"/resendemail.php", [rules, floods](Call &call) { return remindOfPassword(call, *rules, *floods); }},
+        {"/loginspeedy.php", {[rules](Call &call) { return signIn(call, *rules); }, anybody}},
+        {"/newaccount3.php",
+         {[rules, floods](Call &call) { return createAccount(call, *rules, *floods); }, anybody}},
+        {"/resendemail.php",
+         {[rules, floods](Call &call) { return remindOfPassword(call, *rules, *floods); }, anybody}},
         {"/reminders.php", reminders},
     });
 }

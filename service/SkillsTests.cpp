@@ -15,12 +15,10 @@ struct Attempt
     int test;
 };
 
-/// Here "userid" holds the student's name, not their number. The test must be set for their class.
+/// The test must be set for the student's class.
 Attempt attemptOf(Call &call)
 {
-    const Student student = call.signedIn();
-    if (call.text("userid") != student.name)
-        throw Refusal{Forbidden};
+    const Student student = call.student();
     const int test = call.number("testnumber");
     required(call.database.row("SELECT 1 FROM skills_tests WHERE id = ? AND class_id = ?",
                                {test, required(findClassId(call, student))}));
@@ -68,8 +66,9 @@ void addSkillsTestsEndpoints(Endpoints &endpoints)
 {
     endpoints.posts.insert({
         {"/skillstestgets2.php", listTests},
-        {"/skillstesttake2.php", showTest},
-        {"/skillstestsave.php", saveMarks},
+        // Here "userid" holds the student's name, not their number.
+        {"/skillstesttake2.php", {showTest, {Naming::UserName}}},
+        {"/skillstestsave.php", {saveMarks, {Naming::UserName}}},
     });
 }
 

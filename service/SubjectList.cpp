@@ -101,7 +101,7 @@ Answer deleteSubject(Call &call)
 /// A new password is hashed on another thread, and ends the student's other sign-ins.
 Answer saveProfile(Call &call)
 {
-    const int student = call.student("idvalue").id;
+    const int student = call.student().id;
     const auto profile = [](Call &call) {
         return QVariantList{call.code("updatecentreid"), call.code("userid"),
                             yeargroupIn(call, "updateyear")};
@@ -118,7 +118,7 @@ Answer saveProfile(Call &call)
                 *changedHash = hashPassword(password);
         },
         [changedHash, profile](Call &call) {
-            const int student = call.student("idvalue").id;
+            const int student = call.student().id;
             require(call.database.run("UPDATE OR IGNORE students SET centre = ?, name = ?, yeargroup = ? "
                                       "WHERE id = ?",
                                       profile(call) << student) == 1);
@@ -142,7 +142,8 @@ void addSubjectListEndpoints(Endpoints &endpoints)
         {"/editsubjectsave.php", editSubject},
         {"/edittutorsave.php", editTutorGroup},
         {"/delsubject.php", deleteSubject},
-        {"/checkprofile4.php", saveProfile},
+        // Here "userid" is the user name that the student takes.
+        {"/checkprofile4.php", {saveProfile, {Naming::Number, "idvalue"}}},
     });
 }
 

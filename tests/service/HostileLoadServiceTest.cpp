@@ -634,7 +634,8 @@ TEST(HostileLoadService, GivesRoomForBodiesBackWhenTheyHaveBeenRead)
     EXPECT_TRUE(refusedAtOnce(*begin(demo, 600'000))) << "Past the student's room";
     const auto amiraFirst = begin(amira, 1'500'000);
     EXPECT_TRUE(refusedAtOnce(*begin(amira, 600'000))) << "Past the room for all";
-    demoFirst->send("targetnumber=Win" + QByteArray(1'500'000 - 16, 'x'));
+    const QByteArray form = "userid=1&targetnumber=Win";
+    demoFirst->send(form + QByteArray(1'500'000 - form.size(), 'x'));
     EXPECT_EQ(demoFirst->answer().status, 200);
     // Its body goes with the next request on the connection.
     demoFirst->send(post("/reminders.php", "userid=1", demo));

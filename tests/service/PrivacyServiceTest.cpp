@@ -365,13 +365,18 @@ struct PrivacyServiceTest : testing::Test
         });
     }
 
-    /// Sends the probe about the student with that number and name.
-    static HttpResult send(ServiceClient &client, const Probe &probe, const QString &id, const QString &name)
+    /// Sends the probe about the student with that number and name, with only the fields that name the
+    /// student if `bare`.
+    static HttpResult send(ServiceClient &client, const Probe &probe, const QString &id, const QString &name,
+                           bool bare = false)
     {
         if (probe.raw)
             return client.send(*probe.raw);
         Fields fields = probe.fields;
         fields.try_emplace("userid", Id);
+        if (bare)
+            std::erase_if(fields,
+                          [](const auto &field) { return field.second != Id && field.second != Name; });
         for (auto &[field, value] : fields)
             value = value == Id ? id : value == Name ? name : value;
         return client.send(
@@ -407,6 +412,8 @@ TEST_F(PrivacyServiceTest, NoStudentReadsOrChangesAnothersData)
     for (const Probe &probe : table) {
         SCOPED_TRACE(probe.path.toStdString());
         const bool anybody = isPublic(probe.path);
+        // An upload or a picture is the signed-in student's by the cookie alone.
+        const bool namesTheStudent = !anybody && !probe.raw;
         const struct
         {
             const char *who;
@@ -414,15 +421,24 @@ TEST_F(PrivacyServiceTest, NoStudentReadsOrChangesAnothersData)
             QString id;
             QString name;
             bool refused;
+            /// Refused with 403 before anything else is read, whatever else the request holds.
+            bool forbidden;
+            bool bare = false;
         } tries[] = {
-            {"nobody, as B", nobody, B, BName, !anybody || probe.forA == ForA::Refused},
-            {"A, as B", a, B, BName, !anybody || probe.forA == ForA::Refused},
-            {"A, as A", a, a.userid, "ERIN", probe.forA == ForA::Refused},
+            {"nobody, as B", nobody, B, BName, !anybody || probe.forA == ForA::Refused, !anybody},
+            {"A, as B", a, B, BName, !anybody || probe.forA == ForA::Refused, namesTheStudent},
+            {"A, as B, with nothing else", a, B, BName, true, true, true},
+            {"A, as A", a, a.userid, "ERIN", probe.forA == ForA::Refused, false},
         };
         for (const auto &attempt : tries) {
+            if (attempt.bare && !namesTheStudent)
+                continue;
             SCOPED_TRACE(attempt.who);
-            const HttpResult result = send(attempt.client, probe, attempt.id, attempt.name);
+            const HttpResult result = send(attempt.client, probe, attempt.id, attempt.name, attempt.bare);
             EXPECT_EQ(isRefused(result), attempt.refused) << result.body.left(200).toStdString();
+            if (attempt.forbidden) {
+                EXPECT_EQ(result.status, HttpStatus::Forbidden) << result.body.left(200).toStdString();
+            }
             EXPECT_FALSE(QUrl::fromPercentEncoding(result.body).contains(Marker))
                 << result.body.left(200).toStdString();
             const QStringList now = bsData(service);
