@@ -9,6 +9,13 @@ namespace {
 /// Records past which those with nothing left to remember are let go.
 constexpr qsizetype ManyRecords = 10'000;
 
+/// Failures are forgotten a little at a time, and one that is partly forgotten still counts whole, so that
+/// nobody has more than the allowance in the time that it takes to forget them.
+int counted(double failures)
+{
+    return int(std::ceil(failures));
+}
+
 } // namespace
 
 Attempts::Record &Attempts::recordOf(const QString &key, Clock::time_point now)
@@ -31,7 +38,10 @@ bool Attempts::begin(const QString &key)
 {
     const Clock::time_point now = Clock::now();
     Record &record = recordOf(key, now);
-    if (now < record.pausedUntil || record.underWay >= m_rule.atOnce)
+    // Past the free ones, tries that could fail are checked one at a time, as each such failure pauses the
+    // key.
+    if (now < record.pausedUntil || record.underWay >= m_rule.atOnce ||
+        (record.underWay > 0 && counted(record.failures) + record.underWay >= m_rule.free))
         return false;
     ++record.underWay;
     return true;
@@ -45,7 +55,7 @@ std::chrono::milliseconds Attempts::end(const QString &key, bool failed)
     if (!failed)
         return {};
     record.failures += 1;
-    const int beyond = int(std::lround(record.failures)) - m_rule.free;
+    const int beyond = counted(record.failures) - m_rule.free;
     if (beyond <= 0)
         return {};
     const auto pause = std::min<std::chrono::milliseconds>(

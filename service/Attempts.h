@@ -10,8 +10,8 @@ namespace school {
 
 /// Failed sign-ins, counted for each of some keys (accounts, or the addresses they come from). A few failures
 /// cost nothing; after them each one pauses the key for twice as long as the one before, and a try during a
-/// pause is refused unchecked. Failures are forgotten one at a time, so that a steady trickle of guesses is
-/// held to that pace.
+/// pause is refused unchecked, as is one that could go past the free failures while others are under way.
+/// Failures are forgotten one at a time, so that a steady trickle of guesses is held to that pace.
 class Attempts
 {
 public:

@@ -77,12 +77,12 @@ FloodRules floodRules(const OpenAllowance &allowance)
                       .atOnce = 1})};
 }
 
-/// Counts one more try for the key, which is refused if the key is paused.
+/// Counts one more try for the key, which is refused if the key is paused or has had its allowance: the one
+/// past it begins the pause.
 void countTry(Attempts &attempts, const QString &key)
 {
-    if (!attempts.begin(key))
+    if (!attempts.begin(key) || attempts.end(key, true).count() > 0)
         throw Refusal{TooManyTries};
-    attempts.end(key, true);
 }
 
 /// The hashing is done on another thread, so that a flood of sign-ins holds nobody else up.

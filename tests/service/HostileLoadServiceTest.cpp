@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -212,6 +214,26 @@ private:
 
 struct HostileLoadServiceTest : testing::Test
 {
+    /// The stem of a new map of the student's, for a picture to be uploaded to.
+    static QString newMap(ServiceClient &student)
+    {
+        return student
+            .post("/savedpicturea.php",
+                  {{"subject", "MATHS"}, {"yeargroup", "10"}, {"classname", "10M1"}, {"titletext", "Surds"}})
+            .status();
+    }
+
+    /// Noise, so that the scan is long and every part of it matters.
+    static QImage noise(int side)
+    {
+        QImage picture(side, side, QImage::Format_RGB32);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x)
+                picture.setPixel(x, y, QRandomGenerator::global()->generate());
+        }
+        return picture;
+    }
+
     LocalService service;
 };
 
@@ -396,10 +418,7 @@ TEST_F(HostileLoadServiceTest, ForbidsARequestForAnotherStudentInsteadOfAnswerin
 TEST_F(HostileLoadServiceTest, KeepsOnlyPicturesThatDecodeAndOnlySoManyEntries)
 {
     ServiceClient demo(service, "DEMO");
-    const QString stem =
-        demo.post("/savedpicturea.php",
-                  {{"subject", "MATHS"}, {"yeargroup", "10"}, {"classname", "10M1"}, {"titletext", "Surds"}})
-            .status();
+    const QString stem = newMap(demo);
     const QByteArray frame("\xFF\xC0\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00", 13);
     const QByteArray markup = "<html><script>alert(1)</script></html>";
     for (const QByteArray &fake :
@@ -413,12 +432,7 @@ TEST_F(HostileLoadServiceTest, KeepsOnlyPicturesThatDecodeAndOnlySoManyEntries)
     }
     EXPECT_TRUE(demo.send({HttpRequest::Method::Get, '/' + stem.toUtf8() + ".jpeg"}).failure);
 
-    // Noise, so that the scan is long and every part of it matters.
-    QImage noise(256, 256, QImage::Format_RGB32);
-    for (int y = 0; y < noise.height(); ++y) {
-        for (int x = 0; x < noise.width(); ++x)
-            noise.setPixel(x, y, QRandomGenerator::global()->generate());
-    }
+    const QImage noise = HostileLoadServiceTest::noise(256);
     const auto jpeg = [](const QImage &picture) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -456,6 +470,68 @@ TEST_F(HostileLoadServiceTest, KeepsOnlyPicturesThatDecodeAndOnlySoManyEntries)
         ++added;
     EXPECT_EQ(before + added, 500);
     EXPECT_EQ(triumphs(), 500);
+}
+
+/// A picture as a camera keeps one: with a thumbnail, a JPEG of its own, in its header.
+QByteArray withThumbnail(const QByteArray &picture, const QByteArray &thumbnail)
+{
+    const auto word = [](int value) { return QByteArray(1, char(value >> 8)) + char(value); };
+    const auto longWord = [&](int value) { return word(value >> 16) + word(value); };
+    // A header of one empty directory and a second that says where the thumbnail lies, 44 bytes on.
+    const QByteArray header = "MM" + word(42) + longWord(8) + word(0) + longWord(14) + word(2) + word(0x201) +
+                              word(4) + longWord(1) + longWord(44) + word(0x202) + word(4) + longWord(1) +
+                              longWord(int(thumbnail.size())) + longWord(0);
+    const QByteArray segment = QByteArray("Exif\0\0", 6) + header + thumbnail;
+    return picture.left(2) + "\xFF\xE1" + word(int(segment.size()) + 2) + segment + picture.mid(2);
+}
+
+TEST_F(HostileLoadServiceTest, StoresAPictureThatEndsAtItsEndAndRefusesBytesAfterIt)
+{
+    ServiceClient demo(service, "DEMO");
+    const QString stem = newMap(demo);
+    const auto jpeg = [](int side, bool progressive = false) {
+        QBuffer buffer;
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        writer.write(noise(side));
+        return buffer.data();
+    };
+    const QByteArray plain = jpeg(200);
+    const QByteArray progressive = jpeg(200, true);
+    const QByteArray thumbnail = jpeg(16);
+    const QByteArray camera = withThumbnail(jpeg(200), thumbnail);
+    ASSERT_GT(progressive.count("\xFF\xDA"), 1) << "A scan at a time";
+    ASSERT_EQ(camera.indexOf("\xFF\xD9") + 2, camera.indexOf(thumbnail) + thumbnail.size());
+    const QByteArray markup = "<html><script>alert(1)</script></html>";
+
+    const struct
+    {
+        const char *what;
+        QByteArray picture;
+        bool stored;
+    } uploads[] = {
+        {"a picture", plain, true},
+        {"markup after its end", plain + markup, false},
+        {"markup after its end, ending as a picture does", plain + markup + "\xFF\xD9", false},
+        {"a second picture after its end", plain + thumbnail, false},
+        {"a zero after its end", plain + QByteArray(1, 0), false},
+        {"a picture in many scans", progressive, true},
+        {"the same with markup after its end", progressive + markup + "\xFF\xD9", false},
+        {"a picture with a thumbnail", camera, true},
+        {"the same with markup after its end", camera + markup + "\xFF\xD9", false},
+    };
+    QByteArray kept;
+    for (const auto &[what, picture, stored] : uploads) {
+        SCOPED_TRACE(what);
+        const HttpResult upload = demo.send({HttpRequest::Method::Post,
+                                             "/save_img.php?name=" + QUrl::toPercentEncoding(stem + ".jpeg"),
+                                             "application/octet-stream", picture});
+        EXPECT_EQ(upload.status, stored ? 200 : HttpStatus::UnsupportedMediaType);
+        if (stored)
+            kept = picture;
+        EXPECT_TRUE(demo.send({HttpRequest::Method::Get, '/' + stem.toUtf8() + ".jpeg"}).body == kept)
+            << "The last picture stored is served as it came";
+    }
 }
 
 } // namespace
@@ -667,23 +743,23 @@ TEST(HostileLoadService, PausesAccountsAndPasswordMailsFromOneAddressOrToOneMail
     QList<int> statuses;
     for (int number = 1; number <= 5; ++number)
         statuses.append(account(number));
-    EXPECT_EQ(statuses, QList<int>({200, 200, 200, 200, 429}))
-        << "The one after the allowance begins a pause";
+    EXPECT_EQ(statuses, QList<int>({200, 200, 200, 429, 429}))
+        << "The one after the allowance is refused, and begins a pause";
     EXPECT_EQ(account(6, "127.0.0.2"), 200) << "Another address is not paused";
 
     const auto mail = [&](const QByteArray &to, const QString &from) {
         return ask("/resendemail.php", "newemail=" + to, from);
     };
     statuses.clear();
-    for (int sent = 0; sent < 4; ++sent)
+    for (int sent = 0; sent < 3; ++sent)
         statuses.append(mail("FLOOD1%40example.org", "127.0.0.3"));
-    EXPECT_EQ(statuses, QList<int>({200, 200, 200, 429})) << "One mailbox, from one address";
+    EXPECT_EQ(statuses, QList<int>({200, 200, 429})) << "One mailbox, from one address";
     EXPECT_EQ(mail("FLOOD1%40example.org", "127.0.0.4"), 429) << "One mailbox, from another address";
     statuses.clear();
-    for (const QByteArray to : {"FLOOD2", "FLOOD3", "FLOOD4", "FLOOD6", "FLOOD5"})
+    for (const QByteArray to : {"FLOOD2", "FLOOD3", "FLOOD4", "FLOOD6"})
         statuses.append(mail(to + "%40example.org", "127.0.0.5"));
-    EXPECT_EQ(statuses, QList<int>({200, 200, 200, 200, 200})) << "Mails to many, within the allowance";
-    EXPECT_EQ(mail("FLOOD2%40example.org", "127.0.0.5"), 429) << "One address, to many mailboxes";
+    EXPECT_EQ(statuses, QList<int>({200, 200, 200, 200})) << "Mails to many, within the allowance";
+    EXPECT_EQ(mail("FLOOD5%40example.org", "127.0.0.5"), 429) << "One address, to many mailboxes";
 }
 
 TEST(HostileLoadService, PausesSignInsFromAnAddressPastItsAllowanceOfWrongPasswords)
@@ -711,6 +787,22 @@ TEST(HostileLoadService, PausesSignInsFromAnAddressPastItsAllowanceOfWrongPasswo
     EXPECT_EQ(signIn("DEMO", "2468", "127.0.0.6"), 429) << "The right password is refused unchecked";
     EXPECT_EQ(signIn("DEMO", "2468", "127.0.0.7"), 200) << "Another address is not paused";
     EXPECT_EQ(fourth.answer(5s).status, 200);
+
+    // Wrong passwords for accounts of the sample school, sent at once, are checked at once only as far as the
+    // allowance goes, so that no more of them are tried than it allows.
+    const QByteArrayList accounts{"AMIRA", "BEN", "CHLOE", "DEV", "ERIN"};
+    std::vector<std::unique_ptr<RawClient>> atOnce;
+    for (qsizetype client = 0; client < accounts.size(); ++client) {
+        atOnce.push_back(std::make_unique<RawClient>(service, "127.0.0.8"));
+        ASSERT_TRUE(atOnce.back()->encrypted());
+    }
+    for (qsizetype client = 0; client < accounts.size(); ++client)
+        atOnce[client]->send(signInForm(accounts[client], "1111"));
+    statuses.clear();
+    for (const auto &client : atOnce)
+        statuses.append(client->answer(10s).status);
+    std::sort(statuses.begin(), statuses.end());
+    EXPECT_EQ(statuses, QList<int>({200, 200, 200, 429, 429}));
 }
 
 TEST(HostileLoadService, PausesAnAccountPastItsAllowanceOfWrongPasswords)
