@@ -31,6 +31,8 @@ public:
         Share &operator=(const Share &) = delete;
         ~Share();
 
+        qint64 size() const { return m_size; }
+
     private:
         friend class Bodies;
         Share(Bodies &bodies, QString owner, qint64 size);

@@ -5,13 +5,16 @@
 #include <QTcpSocket>
 
 #include <algorithm>
-#include <cctype>
+#include <array>
+#include <string_view>
 
 namespace school {
 
 namespace {
 
 constexpr qsizetype LongestHead = 16 * 1024;
+/// The HTTP server loses every field of a head that has more.
+constexpr qsizetype MostFields = 100;
 
 constexpr int BadRequest = 400;
 constexpr int Unavailable = 503;
@@ -63,6 +66,46 @@ int lineEndsIn(const QByteArray &head, qsizetype from, qsizetype to)
             return BadRequest;
     }
     return 0;
+}
+
+/// The bytes that a method or a field name may be made of.
+constexpr std::array<bool, 256> TokenBytes = [] {
+    std::array<bool, 256> token{};
+    for (int byte = '0'; byte <= '9'; ++byte)
+        token[byte] = true;
+    for (int byte = 'a'; byte <= 'z'; ++byte)
+        token[byte] = token[byte - 'a' + 'A'] = true;
+    for (const char byte : std::string_view("!#$%&'*+-.^_`|~"))
+        token[uchar(byte)] = true;
+    return token;
+}();
+
+bool isTokenByte(char byte)
+{
+    return TokenBytes[uchar(byte)];
+}
+
+bool isToken(QByteArrayView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isTokenByte);
+}
+
+/// A tab is the one control character that a field's value may hold.
+bool isControl(char byte)
+{
+    return (uchar(byte) < 0x20 && byte != '\t') || uchar(byte) == 0x7f;
+}
+
+/// Printable ASCII, which is all that a request's target may hold.
+bool isVisible(char byte)
+{
+    return uchar(byte) > 0x20 && uchar(byte) < 0x7f;
+}
+
+bool isNumber(QByteArrayView text)
+{
+    return !text.isEmpty() && text.size() <= 15 &&
+           std::all_of(text.begin(), text.end(), [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
 } // namespace
@@ -132,6 +175,7 @@ void Gate::look()
         if (m_bodyLeft > 0) {
             const qsizetype taken = qsizetype(std::min<qint64>(m_bodyLeft, fresh.size() - seen));
             m_bodyLeft -= taken;
+            m_bodyCome += taken;
             deliver(QByteArrayView(fresh).sliced(seen, taken), m_bodyLeft == 0);
             seen += taken;
             continue;
@@ -214,39 +258,54 @@ void Gate::giveHeld()
 
 int Gate::judge(const QByteArray &head)
 {
+    // Every line ends in a carriage return and a line feed, as lineEndsIn() has made sure.
     QList<QByteArray> lines = head.split('\n');
     lines.removeLast();
-    const QList<QByteArray> start = lines.first().trimmed().split(' ');
-    if (start.size() != 3 || !start[2].startsWith("HTTP/1."))
+    for (QByteArray &line : lines)
+        line.chop(1);
+    if (lines.size() - 1 > MostFields)
+        return HeadTooLarge;
+    const QList<QByteArray> start = lines.first().split(' ');
+    if (start.size() != 3 || !isToken(start[0]) || start[1].isEmpty() ||
+        !std::all_of(start[1].begin(), start[1].end(), isVisible) ||
+        (start[2] != "HTTP/1.1" && start[2] != "HTTP/1.0"))
         return BadRequest;
 
     RequestHead request{start[0], start[1].split('?').first()};
     bool sized = false;
+    bool cookie = false;
     for (qsizetype at = 1; at < lines.size(); ++at) {
         const QByteArray &line = lines[at];
         const qsizetype colon = line.indexOf(':');
-        // Folded and nameless lines are long gone from HTTP, and servers read them differently.
-        if (!line.endsWith('\r') || colon <= 0 || line.startsWith(' ') || line.startsWith('\t'))
+        // The HTTP server loses every field of a head with a name that is no token, such as one with a space
+        // before its colon, or a line folded onto the one before; and it keeps control characters that others
+        // cut a value at.
+        if (colon < 0 || !isToken(QByteArrayView(line).first(colon)) ||
+            std::any_of(line.begin() + colon + 1, line.end(), isControl))
             return BadRequest;
         const QByteArray name = line.left(colon).toLower();
         const QByteArray value = line.sliced(colon + 1).trimmed();
+        // One length, and one field for the cookies, so that the HTTP server cannot take another than the
+        // gate.
         if (name == "content-length") {
-            const bool isNumber =
-                !value.isEmpty() && value.size() <= 15 &&
-                std::all_of(value.begin(), value.end(), [](char digit) { return std::isdigit(digit); });
-            const qint64 size = value.toLongLong();
-            if (!isNumber || (sized && size != request.bodySize))
+            if (sized || !isNumber(value))
                 return BadRequest;
-            request.bodySize = size;
+            request.bodySize = value.toLongLong();
             sized = true;
         } else if (name == "transfer-encoding") {
             return NotImplemented;
         } else if (name == "upgrade") {
             return BadRequest;
-        } else if (name == "cookie" && request.token.isEmpty()) {
+        } else if (name == "cookie") {
+            if (cookie)
+                return BadRequest;
             request.token = signInTokenIn(value);
+            cookie = true;
         }
     }
+    // Only a POST has a body here.
+    if (request.bodySize > 0 && request.method != "POST")
+        return BadRequest;
     // The body of the request before has been read whole, and the HTTP server lets it go with this head.
     m_bodies.erase(m_bodies.begin(), m_bodies.lower_bound(m_due));
     if (m_turns - m_handedOn >= MostAhead)
@@ -255,6 +314,8 @@ int Gate::judge(const QByteArray &head)
     if (admitted.refusal != 0)
         return admitted.refusal;
     m_bodyLeft = request.bodySize;
+    m_bodyCome = 0;
+    m_bodyBegun.start();
     m_passed.push_back({Turn{++m_turns, 0, std::move(admitted.student), std::move(admitted.token)},
                         std::move(admitted.body)});
     return 0;
@@ -294,8 +355,14 @@ void Gate::answer(int turn, std::function<void()> write)
         write = std::move(waiting->second);
         m_waiting.erase(waiting);
     }
-    if (m_due > m_turns)
+    if (m_due > m_turns) {
         m_requestDue.setRemainingTime(m_times.idle);
+        // The HTTP server keeps the last body it has read until the socket next says that more has come: it
+        // is told so now, so that a connection at rest holds no room.
+        const auto last = m_bodies.find(m_turns);
+        if (last != m_bodies.end() && last->second.size() > 0)
+            QTimer::singleShot(0, &m_socket, [this] { letGo(); });
+    }
     if (m_refusal != 0 && m_due > m_turns)
         writeRefusal();
     wait();
@@ -320,8 +387,8 @@ void Gate::wait()
     if (!m_head.isEmpty() && m_refusal == 0) {
         m_deadline.start(std::chrono::milliseconds(m_headDue.remainingTime()));
     } else if (m_bodyLeft > 0 && m_refusal == 0) {
-        // A body gets more with every piece.
-        m_deadline.start(m_times.head);
+        // A body gets more with every piece, as long as it keeps up its pace.
+        m_deadline.start(std::min(m_times.head, paceLeft()));
     } else if (m_refusal != 0 || m_handedOn < m_turns) {
         // The answers before a refusal, and the refusal, have one head time to go out, which nothing that the
         // client sends puts off; so do requests that the HTTP server has still to read whole.
@@ -336,9 +403,27 @@ void Gate::wait()
     }
 }
 
+std::chrono::milliseconds Gate::paceLeft() const
+{
+    const qint64 earned = m_times.grace.count() + m_bodyCome * 1000 / m_times.pace;
+    return std::chrono::milliseconds(std::max<qint64>(0, earned - m_bodyBegun.elapsed()));
+}
+
+void Gate::letGo()
+{
+    // Unless a request has come since, whose head the server has read instead.
+    if (m_due > m_turns)
+        Q_EMIT m_socket.readyRead();
+    m_bodies.erase(m_bodies.begin(), m_bodies.lower_bound(m_due));
+}
+
 void Gate::drop()
 {
     m_socket.abort();
+    // The room of the requests that the HTTP server has not begun on, or has answered, comes back now
+    // rather than when the socket goes.
+    m_passed.clear();
+    m_bodies.erase(m_bodies.begin(), m_bodies.lower_bound(m_due));
 }
 
 } // namespace school

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -49,8 +50,11 @@ using Admission = std::function<Admitted(const RequestHead &, const QTcpSocket &
 /// Stands on a connection in front of the HTTP server, and looks at each piece of a request before the server
 /// reads it. A request that it refuses from its head has its body never read: the requests before it are
 /// answered, then the refusal, and the connection is closed. It also closes a connection whose head is too
-/// long, not whole within the head time, whose body stalls, or on which no request has begun within the idle
-/// time; blank lines count for nothing.
+/// long, not whole within the head time, whose body stalls or falls behind its pace, or on which no request
+/// has begun within the idle time; blank lines count for nothing.
+///
+/// It lets in only heads that the HTTP server reads as it does: no more fields than the server keeps, field
+/// names that are tokens, no control characters, and one way only to tell where the body ends.
 ///
 /// The answers go out in the order of the requests, however long each takes.
 ///
@@ -65,6 +69,11 @@ public:
         std::chrono::milliseconds head{30'000};
         /// For a request to begin on a connection on which none is under way.
         std::chrono::milliseconds idle{300'000};
+        /// How far a body may fall behind its pace, from the end of its head.
+        std::chrono::milliseconds grace{2'000};
+        /// The bytes a second that a body must come at, on average, once its grace is spent. A body that
+        /// falls behind is dropped, and its room with it, so that nobody holds room by sending slowly.
+        qint64 pace = 8 * 1024;
     };
 
     /// A request that the HTTP server has read whole, as the gate let it in.
@@ -101,6 +110,10 @@ private:
     void writeRefusal();
     /// Sets the deadline that fits what the connection is doing.
     void wait();
+    /// How long the body under way may yet go without more bytes before it is behind its pace.
+    std::chrono::milliseconds paceLeft() const;
+    /// Gives back the room of the bodies answered, once the HTTP server has let them go.
+    void letGo();
     void drop();
 
     QTcpSocket &m_socket;
@@ -109,6 +122,9 @@ private:
     /// Of a head still coming, from its first byte that is not part of a blank line.
     QByteArray m_head;
     qint64 m_bodyLeft = 0;
+    /// Of the body under way: how much has come, since when.
+    qint64 m_bodyCome = 0;
+    QElapsedTimer m_bodyBegun;
     /// The status of the request that ended the connection, or 0.
     int m_refusal = 0;
     bool m_refusalWritten = false;
@@ -127,8 +143,8 @@ private:
     int m_handedOn = 0;
     /// The turn whose answer goes out next.
     int m_due = 1;
-    /// The shares of the turns handed on and not yet answered, with the last answered, whose body the HTTP
-    /// server keeps until the next request comes.
+    /// The shares of the turns handed on and not yet answered, with those answered until the HTTP server has
+    /// let their bodies go.
     std::map<int, Bodies::Share> m_bodies;
     /// Answers that wait for those before them.
     std::map<int, std::function<void()>> m_waiting;

@@ -47,6 +47,14 @@ int main(int argc, char *argv[])
         "How long a connection may wait for its next request to begin before it is "
         "dropped.",
         "MILLISECONDS", number(standard.times.idle.count()));
+    const QCommandLineOption bodyGrace(
+        "body-grace", "How far a request's body may fall behind its pace before the connection is dropped.",
+        "MILLISECONDS", number(standard.times.grace.count()));
+    const QCommandLineOption bodyPace(
+        "body-pace",
+        "How many bytes a second a request's body must come at, on average, once "
+        "its grace is spent.",
+        "BYTES", number(standard.times.pace));
     const QCommandLineOption connections("connections-per-address",
                                          "How many connections one address may have open at once.", "COUNT",
                                          number(standard.connectionsPerAddress));
@@ -80,8 +88,8 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription("A stand-in for a school's service, for this computer only. "
                                      "Prints its address once it is listening.");
     parser.addHelpOption();
-    parser.addOptions({data, port, raceWait, handshakeTime, headTime, idleTime, connections, bodies,
-                       studentBodies, accounts, mailsFrom, mailsTo, wrongPasswords,
+    parser.addOptions({data, port, raceWait, handshakeTime, headTime, idleTime, bodyGrace, bodyPace,
+                       connections, bodies, studentBodies, accounts, mailsFrom, mailsTo, wrongPasswords,
                        wrongPasswordsPerAccount});
     parser.process(application);
 
@@ -95,7 +103,9 @@ int main(int argc, char *argv[])
         school::Server::Limits limits;
         limits.handshakeTime = std::chrono::milliseconds(wholeNumber(parser, handshakeTime));
         limits.times = {std::chrono::milliseconds(wholeNumber(parser, headTime)),
-                        std::chrono::milliseconds(wholeNumber(parser, idleTime))};
+                        std::chrono::milliseconds(wholeNumber(parser, idleTime)),
+                        std::chrono::milliseconds(wholeNumber(parser, bodyGrace, 0)),
+                        wholeNumber(parser, bodyPace)};
         limits.connectionsPerAddress = int(wholeNumber(parser, connections));
         limits.bodies = {wholeNumber(parser, bodies), wholeNumber(parser, studentBodies)};
         const school::OpenAllowance allowance{

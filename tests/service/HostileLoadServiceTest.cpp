@@ -130,10 +130,12 @@ QByteArray post(const QByteArray &path, const QByteArray &form, const QByteArray
 }
 
 /// The sign-in cookie, as the Cookie header sends it back.
-QByteArray signedInCookie(const LocalService &service, const QByteArray &name = "DEMO")
+QByteArray signedInCookie(const LocalService &service, const QByteArray &name = "DEMO",
+                          const QByteArray &password = "2468")
 {
     RawClient client(service);
-    client.send(post("/loginspeedy.php", "logincentreid=12345&loginuserid=" + name + "&loginpassword=2468"));
+    client.send(
+        post("/loginspeedy.php", "logincentreid=12345&loginuserid=" + name + "&loginpassword=" + password));
     const QByteArray received = client.answer().head;
     const qsizetype cookie = received.indexOf("Set-Cookie: ");
     EXPECT_GE(cookie, 0) << name.constData() << " could not sign in";
@@ -612,6 +614,84 @@ TEST_F(HostileLoadServiceTest, RefusesAHeadWithABareLineFeedBeforeReadingItsBody
     }
 }
 
+TEST_F(HostileLoadServiceTest, LetsInOnlyHeadsThatTheHttpServerReadsAsTheGateDoes)
+{
+    const QByteArray cookie = signedInCookie(service);
+    // The body, as the gate reads the head, holds a whole request of its own: had the HTTP server read the
+    // head otherwise, it would answer that one too.
+    const QByteArray body = "userid=1&note=" + post("/reminders.php", "userid=1", cookie);
+    const QByteArray length = "Content-Length: " + QByteArray::number(body.size());
+    const QByteArray cookieField = "Cookie: " + cookie;
+    const auto request = [&](const QByteArray &start, const QByteArrayList &fields) {
+        return start + "\r\n" + fields.join("\r\n") + "\r\n\r\n" + body;
+    };
+    const auto reminders = [&](const QByteArrayList &fields) {
+        return request("POST /reminders.php HTTP/1.1", fields);
+    };
+    const auto filled = [&](int fields) {
+        QByteArrayList filler;
+        for (int field = 0; field < fields - 2; ++field)
+            filler.append("X-Filler-" + QByteArray::number(field) + ": x");
+        return reminders(filler + QByteArrayList{length, cookieField});
+    };
+    const struct
+    {
+        const char *what;
+        QByteArray sent;
+        QList<int> served;
+    } cases[]{
+        {"as the app sends it", reminders({length, cookieField}), {200}},
+        {"100 fields, the cookie last", filled(100), {200}},
+        {"101 fields", filled(101), {431}},
+        {"a space before a colon",
+         reminders({"Content-Length : " + QByteArray::number(body.size()), cookieField}),
+         {400}},
+        {"a tab before a colon", reminders({length, "Cookie\t: " + cookie}), {400}},
+        {"a name past ASCII", reminders({length, cookieField, "X-N\xC3\xA9: x"}), {400}},
+        {"a NUL in a value", reminders({length, cookieField, QByteArray("X-Note: a\0b", 11)}), {400}},
+        {"a NUL in a name", reminders({length, cookieField, QByteArray("X-N\0te: a", 9)}), {400}},
+        {"a control character in a value", reminders({length, cookieField, "X-Note: a\x01z"}), {400}},
+        {"a DEL in a value", reminders({length, cookieField, "X-Note: a\x7Fz"}), {400}},
+        {"a tab inside a value", reminders({length, cookieField, "X-Note: a\tb"}), {200}},
+        {"a line folded onto the one before", reminders({length, cookieField, "X-Note: a", " b"}), {400}},
+        {"two lengths that agree", reminders({length, length, cookieField}), {400}},
+        {"two lengths that differ", reminders({"Content-Length: 0", length, cookieField}), {400}},
+        {"a length that is a list",
+         reminders({length + ", " + QByteArray::number(body.size()), cookieField}),
+         {400}},
+        {"a length with a sign",
+         reminders({"Content-Length: +" + QByteArray::number(body.size()), cookieField}),
+         {400}},
+        {"an empty length", reminders({"Content-Length:", cookieField}), {400}},
+        {"chunks", reminders({"Transfer-Encoding: chunked", length, cookieField}), {501}},
+        {"an encoding of identity", reminders({"Transfer-Encoding: identity", length, cookieField}), {501}},
+        {"two cookie fields", reminders({length, cookieField, "Cookie: planner_sign_in=NOBODY"}), {400}},
+        {"a body to a GET", request("GET /maps/A.jpeg HTTP/1.1", {length, cookieField}), {400}},
+        {"two spaces in the start line",
+         request("POST  /reminders.php HTTP/1.1", {length, cookieField}),
+         {400}},
+        {"a version the server does not read",
+         request("POST /reminders.php HTTP/1.1x", {length, cookieField}),
+         {400}},
+        {"a control character in the target",
+         request("POST /remind\x01"
+                 "ers.php HTTP/1.1",
+                 {length, cookieField}),
+         {400}},
+    };
+    for (const auto &[what, sent, served] : cases) {
+        RawClient client(service);
+        client.send(sent);
+        QElapsedTimer waited;
+        waited.start();
+        while (client.statuses().isEmpty() && !client.closed() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Time for an answer to what the server might have read as a second request.
+        client.closedWithin(300ms);
+        EXPECT_EQ(client.statuses(), served) << what;
+    }
+}
+
 TEST(HostileLoadService, DropsAConnectionThatSendsNoWholeRequestInTimeAndBoundsThoseOfOneAddress)
 {
     const LocalService service(
@@ -655,8 +735,10 @@ TEST(HostileLoadService, DropsAConnectionThatSendsNoWholeRequestInTimeAndBoundsT
     EXPECT_EQ(elsewhere.answer().status, 200) << "Another address is let in meanwhile";
 }
 
-TEST_F(HostileLoadServiceTest, HoldsOnlySoManyBodiesInFlightAndAnswersOtherStudentsMeanwhile)
+TEST(HostileLoadService, HoldsOnlySoManyBodiesInFlightAndAnswersOtherStudentsMeanwhile)
 {
+    // Time enough for every head to be judged before any body is sent, on a busy machine too.
+    const LocalService service({"--body-grace", "60000"});
     const QByteArray cookie = signedInCookie(service);
     const QByteArray amira = signedInCookie(service, "AMIRA");
     const qint64 atRest = memoryOf(service).now;
@@ -697,7 +779,8 @@ TEST_F(HostileLoadServiceTest, HoldsOnlySoManyBodiesInFlightAndAnswersOtherStude
 
 TEST(HostileLoadService, GivesRoomForBodiesBackWhenTheyHaveBeenRead)
 {
-    const LocalService service({"--bodies-in-flight", "3500000", "--bodies-per-student", "2000000"});
+    const LocalService service(
+        {"--bodies-in-flight", "3500000", "--bodies-per-student", "2000000", "--body-grace", "60000"});
     const QByteArray demo = signedInCookie(service);
     const QByteArray amira = signedInCookie(service, "AMIRA");
     const auto begin = [&](const QByteArray &cookie, qint64 size) {
@@ -713,7 +796,8 @@ TEST(HostileLoadService, GivesRoomForBodiesBackWhenTheyHaveBeenRead)
     const QByteArray form = "userid=1&targetnumber=Win";
     demoFirst->send(form + QByteArray(1'500'000 - form.size(), 'x'));
     EXPECT_EQ(demoFirst->answer().status, 200);
-    // Its body goes with the next request on the connection.
+    // Its room comes back once it is answered, with no next request on the connection.
+    EXPECT_FALSE(refusedAtOnce(*begin(demo, 1'500'000))) << "An answered body holds no room";
     demoFirst->send(post("/reminders.php", "userid=1", demo));
     EXPECT_EQ(demoFirst->answer().status, 200);
     const auto amiraSecond = begin(amira, 400'000);
@@ -822,6 +906,63 @@ TEST(HostileLoadService, PausesAnAccountPastItsAllowanceOfWrongPasswords)
     EXPECT_EQ(meanwhile.signIn("12345", "AMIRA", LocalService::SamplePassword), "2,10") << "Not paused";
     EXPECT_FALSE(answered);
     waitUntil([&] { return answered; });
+}
+
+TEST(HostileLoadService, BodiesThatFallBehindTheirPaceGiveTheirRoomBackAtOnce)
+{
+    const LocalService service({"--body-grace", "500", "--accounts-per-address", "20"});
+    std::vector<QByteArray> accounts;
+    for (int number = 1; number <= 8; ++number) {
+        const QByteArray name = "CRAWL" + QByteArray::number(number);
+        RawClient client(service);
+        client.send(post("/newaccount3.php", "newcentreid=12345&newuserid=" + name +
+                                                 "&newpassword=1234&newemail=" + name + "%40example.org"));
+        ASSERT_EQ(client.answer(10s).status, 200);
+        accounts.push_back(signedInCookie(service, name, "1234"));
+    }
+    const QByteArray demo = signedInCookie(service);
+
+    // Together they claim all but half a MiB of the room for bodies, and send a byte at a time.
+    std::vector<std::unique_ptr<RawClient>> crawlers;
+    for (int made = 0; made < 25; ++made) {
+        crawlers.push_back(std::make_unique<RawClient>(service));
+        crawlers.back()->send(
+            postHead("/save_img.php?name=maps/A.jpeg", qint64(1.9 * (1 << 20)), accounts[made % 8]));
+    }
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&] {
+        for (const auto &crawler : crawlers)
+            crawler->send("x");
+    });
+    trickle.start(100ms);
+    QElapsedTimer crawled;
+    crawled.start();
+    for (const auto &crawler : crawlers)
+        EXPECT_TRUE(crawler->closedWithin(5s)) << "A byte every 100 ms is far behind the pace";
+    EXPECT_TRUE(std::none_of(crawlers.begin(), crawlers.end(), [](const auto &crawler) {
+        return crawler->statuses().contains(503);
+    })) << "Each was let in";
+    const qint64 dropped = crawled.elapsed();
+
+    QElapsedTimer spent;
+    spent.start();
+    RawClient upload(service);
+    upload.send(post("/targetadd.php", "userid=1&targetnumber=Win" + QByteArray(1 << 20, 'x'), demo));
+    EXPECT_EQ(upload.answer(10s).status, 200) << "An upload started while the others crawl";
+    EXPECT_LT(spent.elapsed(), 5000);
+
+    // A body that comes in pieces, well above its pace, is not cut short.
+    const QByteArray form = "userid=1&targetnumber=Win" + QByteArray(64 * 1024 - 25, 'x');
+    RawClient pieces(service);
+    pieces.send(postHead("/targetadd.php", form.size(), demo));
+    for (qsizetype sent = 0; sent < form.size(); sent += 4096) {
+        pieces.send(form.mid(sent, 4096));
+        EXPECT_FALSE(pieces.closedWithin(100ms));
+    }
+    EXPECT_EQ(pieces.answer().status, 200);
+    std::printf("25 bodies a byte at a time were dropped within %lld ms, and another student's upload "
+                "answered %lld ms after it began\n",
+                dropped, spent.elapsed());
 }
 
 } // namespace
