@@ -95,14 +95,15 @@ int main(int argc, char *argv[])
     SystemCamera camera;
     DisplayClock clock;
 
-    AppStage stage({.http = http,
-                    .protectedStorage = keychain,
-                    .browser = browser,
-                    .photoLibrary = photoLibrary,
-                    .camera = camera,
-                    .random = *QRandomGenerator::global(),
-                    .dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
-                   clock);
+    AppStage stage(
+        {.http = http,
+         .devices = {.protectedStorage = keychain,
+                     .browser = browser,
+                     .photoLibrary = photoLibrary,
+                     .camera = camera,
+                     .random = *QRandomGenerator::global(),
+                     .dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)}},
+        clock);
     addAllScreens(stage);
     stage.goTo(Frame::SignIn);
 

@@ -41,7 +41,6 @@ public:
     void goTo(Frame frame);
     Frame frame() const { return frameOf(crashednumber); }
 
-    const Platform &platform() const { return m_platform; }
     SharedState &state() { return m_state; }
     Tweener &tweener() { return m_tweener; }
     /// Moves on each time a visit to a screen ends: when another screen takes over, when recovery restarts
@@ -56,8 +55,11 @@ signals:
     void popupOpenChanged();
 
 private:
+    friend class Presenter; // Which alone reaches the network, for the requests that it sends.
     friend class Screen;
     enum class Entry { Visit, Replay };
+
+    const Platform &platform() const { return m_platform; }
 
     void adopt(std::unique_ptr<Screen> screen);
     void endVisit();

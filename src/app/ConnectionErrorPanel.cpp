@@ -8,6 +8,8 @@ QString ConnectionErrorPanel::title() const
         return tr("Not saved");
     case Notice::NotDeleted:
         return tr("Not deleted");
+    case Notice::NotShown:
+        return tr("Not available");
     case Notice::SignInEnded:
         return tr("Signed out");
     case Notice::Unreached:
@@ -24,6 +26,9 @@ QString ConnectionErrorPanel::message() const
             "Your school didn’t accept this, so it hasn’t been saved. Try again later, or ask your teacher.");
     case Notice::NotDeleted:
         return tr("Your school didn’t accept this, so nothing has been deleted. Try again later, or ask your "
+                  "teacher.");
+    case Notice::NotShown:
+        return tr("Your school turned this down for now, so it can’t be shown. Try again later, or ask your "
                   "teacher.");
     case Notice::Unsent:
         return tr("We couldn’t reach your school, so this hasn’t been saved. Check your internet connection, "

@@ -20,6 +20,7 @@ public:
         Unsent,    // The same, for work that is then known not to be kept.
         NotSaved,
         NotDeleted,
+        NotShown,    // The service would not give what was asked for, for now.
         SignInEnded, // The service has ended the sign-in, and what was on its way is lost.
     };
     Q_ENUM(Notice)

@@ -1,7 +1,24 @@
 #include "Presenter.h"
 
 #include "AppStage.h"
+#include "platform/HttpClient.h"
 #include "toolkit/Confirmation.h"
+
+Fallback Fallback::giveBack(ErrorPanel which, Handler giveBack, Side from,
+                            ConnectionErrorPanel::Notice refusal)
+{
+    Fallback fallback;
+    fallback.m_panel = Panel{which, std::move(giveBack), from, refusal};
+    return fallback;
+}
+
+Fallback Fallback::own(Handler refused, Handler lost)
+{
+    Fallback fallback;
+    fallback.m_refused = std::move(refused);
+    fallback.m_lost = std::move(lost);
+    return fallback;
+}
 
 Presenter::Presenter(Presenter *parent, const QString &name)
     : QObject(parent)
@@ -14,9 +31,9 @@ Presenter::Presenter(AppStage &stage)
     : m_stage(stage)
 {}
 
-const Platform &Presenter::platform() const
+const Devices &Presenter::platform() const
 {
-    return m_stage.platform();
+    return m_stage.platform().devices;
 }
 
 SharedState &Presenter::state() const
@@ -44,25 +61,40 @@ Frame Presenter::focusedMenu() const
     return subjectfocus() == TutorGroup ? Frame::TutorHome : Frame::SubjectHome;
 }
 
-Request Presenter::post(const QByteArray &endpoint, const Form &form)
+Request Presenter::post(const QByteArray &endpoint, const Form &form, const Fallback &otherwise)
 {
-    return Request::post(platform().http, m_stage, *this, m_stage.visits(), endpoint, form);
+    return send({HttpRequest::Method::Post, endpoint, "application/x-www-form-urlencoded", form.urlEncoded()},
+                otherwise);
 }
 
-Request Presenter::send(const HttpRequest &request)
+Request Presenter::send(const HttpRequest &request, const Fallback &otherwise)
 {
-    return Request::send(platform().http, m_stage, *this, m_stage.visits(), request);
+    Request sent = Request::send(m_stage.platform().http, m_stage, *this, m_stage.visits(), request);
+    if (const std::optional<Fallback::Panel> &panel = otherwise.m_panel) {
+        sent.onRefusal(
+                [this, panel = *panel] { report(panel.which, panel.refusal, panel.giveBack, panel.from); })
+            .onFailure([this, panel = *panel] { reportFailure(panel.which, panel.giveBack, panel.from); });
+    } else {
+        sent.onRefusal(otherwise.m_refused).onFailure(otherwise.m_lost);
+    }
+    return sent;
 }
 
 void Presenter::report(ErrorPanel which, ConnectionErrorPanel::Notice notice, const Handler &recovery,
                        Side from)
 {
+    // What the panel is about stays in view behind it, but out of reach until its OK.
+    const bool dims = !overlay().fadedbackground.takesTaps();
+    if (dims)
+        overlay().dim();
     ConnectionErrorPanel &panel = m_stage.errorconnectionmessage[int(which)];
     panel.setNotice(notice);
     slideIn(panel, from);
-    panel.okbutton.arm([this, &panel, recovery] {
+    panel.okbutton.arm([this, &panel, recovery, dims] {
         panel.okbutton.disarm();
         slideOut(panel, Side::Left);
+        if (dims)
+            overlay().undim();
         recovery();
     });
 }
@@ -70,47 +102,23 @@ void Presenter::report(ErrorPanel which, ConnectionErrorPanel::Notice notice, co
 void Presenter::postWork(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler kept,
                          const Handler &giveBack, Side from)
 {
-    postAnswered(endpoint, form, which, ConnectionErrorPanel::Notice::NotSaved, std::move(kept), giveBack,
-                 from);
+    post(endpoint, form, Fallback::giveBack(which, giveBack, from)).onAccepted(std::move(kept));
 }
 
 void Presenter::postDeletion(const QByteArray &endpoint, const Form &form, ErrorPanel which, Handler deleted,
                              const Handler &giveBack, Side from)
 {
-    postAnswered(endpoint, form, which, ConnectionErrorPanel::Notice::NotDeleted, std::move(deleted),
-                 giveBack, from);
-}
-
-void Presenter::postAnswered(const QByteArray &endpoint, const Form &form, ErrorPanel which,
-                             ConnectionErrorPanel::Notice refusal, Handler accepted, const Handler &giveBack,
-                             Side from)
-{
-    post(endpoint, form)
-        .onAccepted(std::move(accepted),
-                    [this, which, refusal, giveBack, from] { report(which, refusal, giveBack, from); })
-        .onFailure([this, which, giveBack, from] { reportFailure(which, giveBack, from); });
+    post(endpoint, form, Fallback::giveBack(which, giveBack, from, ConnectionErrorPanel::Notice::NotDeleted))
+        .onAccepted(std::move(deleted));
 }
 
 void Presenter::postTick(const QByteArray &endpoint, const Form &form, ErrorPanel which,
                          const std::function<void(bool stored)> &settle)
 {
-    // The mark changes back on a screen that is open to taps, which the panel dims until its OK.
-    const auto sayNotKept = [this, which](ConnectionErrorPanel::Notice notice) {
-        if (overlay().fadedbackground.takesTaps())
-            return report(which, notice, [] {});
-        overlay().dim();
-        report(which, notice, [this] { overlay().undim(); });
-    };
-    post(endpoint, form)
-        .onAccepted([settle] { settle(true); },
-                    [settle, sayNotKept] {
-                        settle(false);
-                        sayNotKept(ConnectionErrorPanel::Notice::NotSaved);
-                    })
-        .onFailure([settle, sayNotKept] {
-            settle(false);
-            sayNotKept(ConnectionErrorPanel::Notice::Unreached);
-        });
+    // The mark has changed back by the time the panel says why.
+    post(endpoint, form, Fallback::giveBack(which, [] {}))
+        .restoreWhenNotKept([settle] { settle(false); })
+        .onAccepted([settle] { settle(true); });
 }
 
 void Presenter::saveBehindOverlay(const QByteArray &endpoint, const Form &form, ErrorPanel which)

@@ -22,23 +22,24 @@ bool turnsDown(const HttpResult &result)
 
 } // namespace
 
-Request Request::post(HttpClient &http, RequestRouter &router, QObject &context, const Epoch &visit,
-                      const QByteArray &endpoint, const Form &form)
-{
-    return send(
-        http, router, context, visit,
-        {HttpRequest::Method::Post, endpoint, "application/x-www-form-urlencoded", form.urlEncoded()});
-}
-
 Request Request::send(HttpClient &http, RequestRouter &router, QObject &context, const Epoch &visit,
                       const HttpRequest &request)
 {
     Request sent(router);
     http.send(request, [handlers = sent.m_handlers, router = &router, alive = QPointer(&context),
                         visit = visit.now()](const HttpResult &result) {
-        if (!alive || (!handlers->outlivesVisit && !visit.isCurrent()))
+        if (!alive)
+            return;
+        const bool onShow = handlers->outlivesVisit || visit.isCurrent();
+        const bool kept =
+            !result.failure && (!handlers->readsAcceptance || ReplyList(result.body).isAccepted());
+        if (!onShow && (kept || !handlers->restore))
             return;
         const Turn turn;
+        if (!kept && handlers->restore)
+            handlers->restore();
+        if (!onShow)
+            return;
         if (result.failure)
             qCDebug(plannerLog).noquote() << *result.failure;
         // An ended sign-in is said by the stage, whichever screen asked; once a visit is over, not at all.
@@ -89,26 +90,25 @@ Request &Request::onList(ReplyHandler handler)
 
 Request &Request::onAccepted(Handler handler)
 {
-    return onReply([handler = std::move(handler), router = m_router](const ReplyList &reply) {
-        if (reply.isAccepted())
+    m_handlers->readsAcceptance = true;
+    // The refusal is read when the answer comes, so that one named after this counts.
+    // The handlers hold this one, and so outlive it.
+    return onReply([handler = std::move(handler), handlers = m_handlers.get(),
+                    router = m_router](const ReplyList &reply) {
+        if (reply.isAccepted()) {
             handler();
-        else
+        } else {
             router->noteRefusal();
+            if (handlers->refusal)
+                handlers->refusal();
+        }
     });
 }
 
 Request &Request::onAccepted(Handler accepted, Handler refused)
 {
-    onRefusal(refused);
-    return onReply([accepted = std::move(accepted), refused = std::move(refused),
-                    router = m_router](const ReplyList &reply) {
-        if (reply.isAccepted()) {
-            accepted();
-        } else {
-            router->noteRefusal();
-            refused();
-        }
-    });
+    onRefusal(std::move(refused));
+    return onAccepted(std::move(accepted));
 }
 
 Request &Request::onRefusal(Handler handler)
@@ -126,5 +126,11 @@ Request &Request::onPause(Handler handler)
 Request &Request::onFailure(Handler handler)
 {
     m_handlers->failure = std::move(handler);
+    return *this;
+}
+
+Request &Request::restoreWhenNotKept(Handler restore)
+{
+    m_handlers->restore = std::move(restore);
     return *this;
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class HttpClient;
+class Presenter;
 struct HttpRequest;
 
 /// What is decided once for every answer, before any handler of its request runs: the stage's part.
@@ -27,23 +28,20 @@ protected:
     ~RequestRouter() = default;
 };
 
-/// A request on its way to the service. Say on the spot what should follow it; an outcome that nothing was
-/// named for passes in silence. Name one handler for the answer, and one for a failure if it matters.
+/// A request on its way to the service. A screen sends one with Presenter::post() or send(), which take what
+/// its refusal and failure give the student; a handler named here for either replaces that. Name one handler
+/// for the answer.
 ///
-///     post("/targetadd.php", form).onAccepted([this] { reload(); }).onFailure([this] { offerRetry(); });
+///     post("/targetadd.php", form, Fallback::giveBack(ErrorPanel::AddTarget, [this] { offerForm(); }))
+///         .onAccepted([this] { reload(); });
 ///
-/// It belongs to the visit it was posted in: once that has ended, its answer runs no handler at all. An
-/// ended sign-in is the router's, and reaches no handler either.
+/// It belongs to the visit it was posted in: once that has ended, its answer runs no handler at all, but for
+/// the one named with restoreWhenNotKept(). An ended sign-in is the router's, and reaches no other handler
+/// either.
 class Request
 {
 public:
     using ReplyHandler = std::function<void(const ReplyList &)>;
-
-    /// No handler runs once `context` is gone, nor once `visit` has moved on.
-    static Request post(HttpClient &http, RequestRouter &router, QObject &context, const Epoch &visit,
-                        const QByteArray &endpoint, const Form &form);
-    static Request send(HttpClient &http, RequestRouter &router, QObject &context, const Epoch &visit,
-                        const HttpRequest &request);
 
     /// Its handlers run even after the visit has ended, for work that must be finished whatever the student
     /// does next. They may then touch nothing on screen.
@@ -53,31 +51,44 @@ public:
     Request &onReply(ReplyHandler handler);
     /// Only for a reply that has a list.
     Request &onList(ReplyHandler handler);
-    /// Only for the status "true".
+    /// For the status "true". Any other answer turns down what was sent, and goes to the refusal.
     Request &onAccepted(Handler handler);
-    /// For the status "true", and for any other answer, which turns down what was sent, as do the refusals
-    /// of onRefusal().
+    /// The same, with a refusal of its own, which also takes the refusals of onRefusal().
     Request &onAccepted(Handler accepted, Handler refused);
     /// For the service turning the request down as a whole: HTTP 429, 413 or 415, and 401 or 403 where
-    /// nobody is signed in.
+    /// nobody is signed in; and for an answer other than "true" where onAccepted() reads it.
     Request &onRefusal(Handler handler);
     /// For HTTP 429 alone, where a pause is worded apart from other refusals. Without it, a pause is a
     /// refusal.
     Request &onPause(Handler handler);
     /// For a network failure. A refusal is a reply.
     Request &onFailure(Handler handler);
+    /// For whatever the app holds of what the service keeps, changed ahead of its answer: runs when the
+    /// request is not kept (a refusal, an ended sign-in, no answer, or an answer other than "true" where
+    /// onAccepted() reads it), whether or not its visit is still on, and before any other handler. It puts
+    /// back that record, and a mark drawn straight from it; it shows, moves and arms nothing, as the screen
+    /// it was sent from may be gone.
+    Request &restoreWhenNotKept(Handler restore);
 
 private:
+    friend class Presenter;
+
     struct Handlers
     {
         std::function<void(const QByteArray &)> answer;
         Handler refusal;
         Handler pause;
         Handler failure;
+        Handler restore;
+        bool readsAcceptance = false;
         bool outlivesVisit = false;
     };
 
-    Request(RequestRouter &router)
+    /// No handler runs once `context` is gone, nor once `visit` has moved on.
+    static Request send(HttpClient &http, RequestRouter &router, QObject &context, const Epoch &visit,
+                        const HttpRequest &request);
+
+    explicit Request(RequestRouter &router)
         : m_router(&router)
     {}
 

@@ -14,9 +14,7 @@ constexpr auto PauseBeforePressingAgain = 500ms;
 FastestFinger::FastestFinger(Presenter *parent, const QString &name, Panel &menu)
     : Presenter(parent, name)
     , m_menu(menu)
-{
-    waitingmessage.nobutton.arm([this] { waitingcancelbuttonpress2(); });
-}
+{}
 
 void FastestFinger::reset()
 {
@@ -42,6 +40,7 @@ void FastestFinger::waitForRace()
 {
     waitingmessage.setX(Place::Shown);
     fadeIn(waitingmessage);
+    waitingmessage.nobutton.arm([this] { waitingcancelbuttonpress2(); });
     rocknroll();
 }
 
@@ -51,13 +50,21 @@ void FastestFinger::rocknroll()
         rocknroll();
         qCDebug(plannerLog) << "finger feedback error";
     });
-    post("/feedbackfastloginb.php", lessonForm(state()))
-        .onReply(m_racing.guard([this](const ReplyList &reply) { onLoginCompletefastlogin(reply); }))
-        .onFailure([this, askAgain] {
-            askAgain();
-            if (m_logsLateFailures)
-                qCDebug(plannerLog) << "finger feedback error";
-        });
+    // Asking again at once would be turned down again: the student is told, and goes back to the menu.
+    const Handler turnedDown = m_racing.guard([this] {
+        m_racing.advance();
+        waitingmessage.nobutton.disarm();
+        slideOut(waitingmessage, Side::Right);
+        report(ErrorPanel::General, ConnectionErrorPanel::Notice::NotShown, [this] { giveMenuBack(); });
+    });
+    post("/feedbackfastloginb.php", lessonForm(state()),
+         Fallback::own(turnedDown,
+                       [this, askAgain] {
+                           askAgain();
+                           if (m_logsLateFailures)
+                               qCDebug(plannerLog) << "finger feedback error";
+                       }))
+        .onReply(m_racing.guard([this](const ReplyList &reply) { onLoginCompletefastlogin(reply); }));
     qCDebug(plannerLog) << "finger feedback logging in";
 }
 
@@ -90,12 +97,18 @@ void FastestFinger::fingergobuttonpress()
     fastestfinger.results.setText("Waiting for results");
     fastestfinger.fingergo.hide();
     fastestfinger.gobutton.hide();
-    post("/feedbackfingergob.php", lessonForm(state()))
-        .onReply(m_racing.guard([this](const ReplyList &reply) { onLoginCompletefastlogin2(reply); }))
-        .onFailure(m_racing.guard([this] {
-            qCDebug(plannerLog) << "finger feedback error";
-            tweener().wait(fastestfinger, PauseBeforePressingAgain).then([this] { fingergobuttonpress(); });
-        }));
+    // A press that the service turned down is said, and GO comes back for another.
+    const Handler turnedDown = m_racing.guard([this] {
+        place(fastestfinger, Place::Parked);
+        report(ErrorPanel::General, ConnectionErrorPanel::Notice::NotSaved,
+               m_racing.guard([this] { startRace(); }));
+    });
+    const Handler lost = m_racing.guard([this] {
+        qCDebug(plannerLog) << "finger feedback error";
+        tweener().wait(fastestfinger, PauseBeforePressingAgain).then([this] { fingergobuttonpress(); });
+    });
+    post("/feedbackfingergob.php", lessonForm(state()), Fallback::own(turnedDown, lost))
+        .onReply(m_racing.guard([this](const ReplyList &reply) { onLoginCompletefastlogin2(reply); }));
 }
 
 void FastestFinger::onLoginCompletefastlogin2(const ReplyList &reply)
@@ -121,8 +134,12 @@ void FastestFinger::winnercancelbuttonpress()
 void FastestFinger::waitingcancelbuttonpress2()
 {
     m_racing.advance();
-    slideOut(waitingmessage, Side::Right).then([this] {
-        slideIn(m_menu, Side::Left);
-        overlay().undim();
-    });
+    waitingmessage.nobutton.disarm();
+    slideOut(waitingmessage, Side::Right).then([this] { giveMenuBack(); });
+}
+
+void FastestFinger::giveMenuBack()
+{
+    slideIn(m_menu, Side::Left);
+    overlay().undim();
 }

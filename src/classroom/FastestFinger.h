@@ -62,6 +62,7 @@ private:
     void onLoginCompletefastlogin2(const ReplyList &reply);
     void winnercancelbuttonpress();
     void waitingcancelbuttonpress2();
+    void giveMenuBack();
 
     Panel &m_menu;
     /// Lasts from opening the race to cancelling it.

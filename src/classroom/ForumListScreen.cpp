@@ -9,10 +9,12 @@ ForumListScreen::ForumListScreen(AppStage &stage)
 
 Request ForumListScreen::loadforum()
 {
-    return post("/forumget2.php", Form{{"userid", user().iduser},
-                                       {"subject", subjectfocus()},
-                                       {"centrevalue", user().editablelogincentreid}}
-                                      .addNumbered("datenumber", forumcard.pages().positions()));
+    return post("/forumget2.php",
+                Form{{"userid", user().iduser},
+                     {"subject", subjectfocus()},
+                     {"centrevalue", user().editablelogincentreid}}
+                    .addNumbered("datenumber", forumcard.pages().positions()),
+                Fallback::spinner());
 }
 
 void ForumListScreen::gotoforum(const QString &id)

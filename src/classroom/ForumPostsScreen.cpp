@@ -47,7 +47,8 @@ void ForumPostsScreen::forumclassloadlist()
     studentforward.hide();
     for (ForumPostRow &row : resultsregister.student)
         row.hide();
-    post("/forumstudentname.php", aboutForum({{"studentnumber", screennumber.position(1)}}))
+    post("/forumstudentname.php", aboutForum({{"studentnumber", screennumber.position(1)}}),
+         Fallback::spinner())
         .onList([this](const ReplyList &reply) { onLoginCompletestudentnameforum1(reply); });
 }
 

@@ -54,10 +54,22 @@ void LessonPads::signIn(const QByteArray &endpoint, Handler onSignedIn)
 {
     pleasewaitfeedback.setX(Place::Shown);
     fadeIn(pleasewaitfeedback);
-    post(endpoint, lessonForm(state())).onAccepted([this, onSignedIn = std::move(onSignedIn)] {
-        fadeOut(pleasewaitfeedback).from(1);
-        onSignedIn();
-    });
+    // Any answer but "true" leaves the student waiting, as does a lost one; recovery is the way out. A
+    // service that turns the sign-in down whole gives the menu back instead.
+    const Handler turnedDown = [this] {
+        fadeOut(pleasewaitfeedback);
+        giveMenuBack();
+    };
+    post(endpoint, lessonForm(state()),
+         Fallback::giveBack(ErrorPanel::General, turnedDown, Side::Right,
+                            ConnectionErrorPanel::Notice::NotShown))
+        .onFailure([] {})
+        .onReply([this, onSignedIn = std::move(onSignedIn)](const ReplyList &reply) {
+            if (!reply.isAccepted())
+                return;
+            fadeOut(pleasewaitfeedback).from(1);
+            onSignedIn();
+        });
 }
 
 void LessonPads::offer(LessonPad &pad, const QByteArray &endpoint)
@@ -96,23 +108,25 @@ void LessonPads::send(LessonPad &pad, const QByteArray &endpoint, const QString 
         }
         tell();
     });
-    post(endpoint, {{"userid", user().iduser},
-                    {"yeargroup", user().yeargroup},
-                    {"subject", subjectfocus()},
-                    {"choice", choice},
-                    {"classname", classfocus()}})
-        .onFailure([this, &pad, endpoint, answered] {
-            answered([this, &pad, endpoint] {
-                reportFailure(ErrorPanel::General, [this, &pad, endpoint] { offer(pad, endpoint); });
-            });
-        })
-        .onReply([this, &pad, answered](const ReplyList &reply) {
-            if (!reply.isAccepted()) {
-                // A pad has no way out but sending, so the way on is back to the menu; a comment waits in
-                // the written pad for the next opening, to be sent again or changed.
-                keepsRefusedComment = &pad == &writtenfeedback;
-                return answered([this] { reportRefusal(ErrorPanel::General, [this] { giveMenuBack(); }); });
-            }
+    const Handler lost = [this, &pad, endpoint, answered] {
+        answered([this, &pad, endpoint] {
+            reportFailure(ErrorPanel::General, [this, &pad, endpoint] { offer(pad, endpoint); });
+        });
+    };
+    const Handler refused = [this, &pad, answered] {
+        // A pad has no way out but sending, so the way on is back to the menu; a comment waits in the written
+        // pad for the next opening, to be sent again or changed.
+        keepsRefusedComment = &pad == &writtenfeedback;
+        answered([this] { reportRefusal(ErrorPanel::General, [this] { giveMenuBack(); }); });
+    };
+    post(endpoint,
+         {{"userid", user().iduser},
+          {"yeargroup", user().yeargroup},
+          {"subject", subjectfocus()},
+          {"choice", choice},
+          {"classname", classfocus()}},
+         Fallback::own(refused, lost))
+        .onAccepted([this, answered] {
             qCDebug(plannerLog) << "Written to database";
             answered([this] { showSentMessage(); });
         });

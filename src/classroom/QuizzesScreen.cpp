@@ -28,7 +28,8 @@ Request QuizzesScreen::loadquizzes()
     return post("/quizzesgetc.php",
                 Form{{"userid", user().iduser}, {"subject", subjectfocus()}}
                     .addNumbered("websitenumber", quizzes.pages().positions())
-                    .add({{"yearselected", user().yeargroup}, {"centreid", user().editablelogincentreid}}));
+                    .add({{"yearselected", user().yeargroup}, {"centreid", user().editablelogincentreid}}),
+                Fallback::spinner());
 }
 
 Form QuizzesScreen::aboutQuiz(const Form &more) const
@@ -46,7 +47,7 @@ void QuizzesScreen::quizload(const QString &id)
     quizinitiate = id;
     overlay().showFromClear();
     qCDebug(plannerLog) << "quiz number" << leadingInteger(id).value_or(0);
-    post("/quizcountc.php", aboutQuiz()).onReply([this](const ReplyList &reply) {
+    post("/quizcountc.php", aboutQuiz(), Fallback::spinner()).onReply([this](const ReplyList &reply) {
         quizcount = leadingInteger(reply.status()).value_or(0);
         quizcardnumber = 0;
         qCDebug(plannerLog) << "question total" << quizcount;
@@ -68,9 +69,11 @@ void QuizzesScreen::retrievemyquizinformation()
 void QuizzesScreen::requestCard()
 {
     qCDebug(plannerLog) << "question number" << quizcardnumber;
-    post("/quizinfoc.php", aboutQuiz({{"cardnumber", quizcardnumber}}))
-        .onReply([this](const ReplyList &reply) { onLoginCompletemyquizinfo(reply); })
-        .onFailure([this] { reportFailure(ErrorPanel::General, [this] { requestCard(); }); });
+    post("/quizinfoc.php", aboutQuiz({{"cardnumber", quizcardnumber}}),
+         Fallback::giveBack(
+             ErrorPanel::General, [this] { requestCard(); }, Side::Right,
+             ConnectionErrorPanel::Notice::NotShown))
+        .onReply([this](const ReplyList &reply) { onLoginCompletemyquizinfo(reply); });
 }
 
 void QuizzesScreen::onLoginCompletemyquizinfo(const ReplyList &reply)

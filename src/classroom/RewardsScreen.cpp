@@ -24,9 +24,8 @@ RewardsScreen::RewardsScreen(AppStage &stage)
 
 void RewardsScreen::setUp()
 {
-    post("/rewardcollection.php", {{"userid", user().iduser}}).onList([this](const ReplyList &reply) {
-        onLoginCompletereward(reply);
-    });
+    post("/rewardcollection.php", {{"userid", user().iduser}}, Fallback::spinner())
+        .onList([this](const ReplyList &reply) { onLoginCompletereward(reply); });
 }
 
 void RewardsScreen::park()

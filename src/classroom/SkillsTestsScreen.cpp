@@ -29,13 +29,14 @@ void SkillsTestsScreen::park()
 
 Request SkillsTestsScreen::loadskillstest()
 {
-    return post("/skillstestgets2.php", Form{{"userid", user().iduser},
-                                             {"subject", subjectfocus()},
-                                             {"classname", classfocus()},
-                                             {"yeargroup", user().yeargroup},
-                                             {"centreid", user().editablelogincentreid}}
-                                            .addNumbered("websitenumber", skillstest.pages().positions()))
-        .onFailure(reportThen([this] { overlay().show().then([this] { goTo(Frame::AflHome); }); }));
+    return post("/skillstestgets2.php",
+                Form{{"userid", user().iduser},
+                     {"subject", subjectfocus()},
+                     {"classname", classfocus()},
+                     {"yeargroup", user().yeargroup},
+                     {"centreid", user().editablelogincentreid}}
+                    .addNumbered("websitenumber", skillstest.pages().positions()),
+                orGiveBack([this] { overlay().show().then([this] { goTo(Frame::AflHome); }); }));
 }
 
 int SkillsTestsScreen::onLoginCompleteskillstest(const ReplyList &reply)
@@ -61,12 +62,11 @@ void SkillsTestsScreen::loadtest(const QString &id)
 {
     testinitiate = leadingInteger(id).value_or(0);
     overlay().show();
-    post("/skillstesttake2.php", aboutTest())
+    post("/skillstesttake2.php", aboutTest(), orGiveBack([this] { overlay().hide(); }))
         .onList([this](const ReplyList &reply) {
             skillsheet.fill(reply);
             skillsheettransition();
-        })
-        .onFailure(reportThen([this] { overlay().hide(); }));
+        });
 }
 
 void SkillsTestsScreen::skillsheettransition()
@@ -91,7 +91,8 @@ void SkillsTestsScreen::savetestbuttonpress()
         });
 }
 
-Handler SkillsTestsScreen::reportThen(const Handler &recovery)
+Fallback SkillsTestsScreen::orGiveBack(const Handler &recovery)
 {
-    return [this, recovery] { reportFailure(ErrorPanel::SkillsTests, recovery); };
+    return Fallback::giveBack(ErrorPanel::SkillsTests, recovery, Side::Right,
+                              ConnectionErrorPanel::Notice::NotShown);
 }

@@ -25,8 +25,8 @@ private:
     void loadtest(const QString &id);
     void skillsheettransition();
     void savetestbuttonpress();
-    /// A failure handler: the error panel comes in, and its OK runs `recovery`.
-    Handler reportThen(const Handler &recovery);
+    /// A list or test that did not come is said on the panel, whose OK runs `recovery`.
+    Fallback orGiveBack(const Handler &recovery);
 
     bool skillsbackpressed = false;
     CONTROL(TitledList, skillstest, TitledList::Layout::Plain, "skillstestback", skillsbackpressed)

@@ -7,7 +7,7 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-BoardPhotoTools::BoardPhotoTools(QObject *parent, const QString &name, const Platform &platform)
+BoardPhotoTools::BoardPhotoTools(QObject *parent, const QString &name, const Devices &platform)
     : QObject(parent)
     , m_library(platform.photoLibrary)
     , m_camera(platform.camera)

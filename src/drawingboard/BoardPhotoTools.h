@@ -10,7 +10,7 @@
 
 class Camera;
 class PhotoLibrary;
-struct Platform;
+struct Devices;
 
 class BoardPhotoPanel : public Panel
 {
@@ -34,7 +34,7 @@ class BoardPhotoTools : public QObject
     QML_UNCREATABLE("")
 
 public:
-    BoardPhotoTools(QObject *parent, const QString &name, const Platform &platform);
+    BoardPhotoTools(QObject *parent, const QString &name, const Devices &platform);
 
     /// Also drops the outcome of whatever is still under way.
     void reset();

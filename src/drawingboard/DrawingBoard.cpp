@@ -2,7 +2,7 @@
 
 #include "BoardLook.h"
 
-DrawingBoard::DrawingBoard(QObject *parent, const QString &name, Tweener &tweener, const Platform &platform)
+DrawingBoard::DrawingBoard(QObject *parent, const QString &name, Tweener &tweener, const Devices &platform)
     : Panel(parent, name, Place::Parked)
     , m_tweener(tweener)
     , m_platform(platform)

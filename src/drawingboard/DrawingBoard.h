@@ -28,10 +28,10 @@ class DrawingBoard : public Panel
 
     // Ahead of the controls that are made with them.
     Tweener &m_tweener;
-    const Platform &m_platform;
+    const Devices &m_platform;
 
 public:
-    DrawingBoard(QObject *parent, const QString &name, Tweener &tweener, const Platform &platform);
+    DrawingBoard(QObject *parent, const QString &name, Tweener &tweener, const Devices &platform);
 
     /// A fresh board: plain paper, the thin black pen, nothing on it. The tools show and drawing is on.
     void startNewDrawing();

@@ -21,7 +21,8 @@ void GapAnalysisScreen::park()
 Request GapAnalysisScreen::loadgapanalysis()
 {
     Form form{{"userid", user().iduser}, {"subject", subjectfocus()}, {"yeargroup", user().yeargroup}};
-    return post("/gapget2.php", form.addNumbered("datenumber", gapanalysis.pages().positions()));
+    return post("/gapget2.php", form.addNumbered("datenumber", gapanalysis.pages().positions()),
+                Fallback::spinner());
 }
 
 void GapAnalysisScreen::gapanalysisanalysebuttonpress(const QString &id)
@@ -32,12 +33,15 @@ void GapAnalysisScreen::gapanalysisanalysebuttonpress(const QString &id)
 
 void GapAnalysisScreen::gotoanlaysethedata(const QString &id)
 {
-    post("/gapindividualreport3.php", {{"gapnumber", id},
-                                       {"studentid", user().iduser},
-                                       {"subject", subjectfocus()},
-                                       {"yeargroup", user().yeargroup}})
-        .onList([this, id](const ReplyList &reply) { openAnalysis.open(id, GapReport::fromReply(reply)); })
-        .onFailure([this] { reportFailure(ErrorPanel::General, [this] { bringListBack(Side::Right); }); });
+    post("/gapindividualreport3.php",
+         {{"gapnumber", id},
+          {"studentid", user().iduser},
+          {"subject", subjectfocus()},
+          {"yeargroup", user().yeargroup}},
+         Fallback::giveBack(
+             ErrorPanel::General, [this] { bringListBack(Side::Right); }, Side::Right,
+             ConnectionErrorPanel::Notice::NotShown))
+        .onList([this, id](const ReplyList &reply) { openAnalysis.open(id, GapReport::fromReply(reply)); });
 }
 
 void GapAnalysisScreen::bringListBack(Side from)

@@ -36,7 +36,8 @@ void HomeworkRecordScreen::setUp()
 {
     record.recordfocus.setText(subjectfocus());
     post("/retrievehomeworkrecord.php",
-         {{"userid", user().iduser}, {"subject", subjectfocus()}, {"yeargroup", user().yeargroup}})
+         {{"userid", user().iduser}, {"subject", subjectfocus()}, {"yeargroup", user().yeargroup}},
+         Fallback::spinner())
         .onList([this](const ReplyList &reply) { onLoginCompletehomeworkrecord(reply); });
 }
 

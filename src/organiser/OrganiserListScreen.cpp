@@ -25,7 +25,7 @@ void OrganiserListScreen::requestPage(const QByteArray &endpoint, Form form, con
     // Rows from an overtaken request would stand at the wrong positions, and a delete would hit another
     // entry.
     m_load.advance();
-    post(endpoint, form.addNumbered(stem, screennumber.positions()))
+    post(endpoint, form.addNumbered(stem, screennumber.positions()), Fallback::spinner())
         .onList(m_load.guard([this, fillRows](const ReplyList &reply) {
             fillRows(reply);
             presentPage();

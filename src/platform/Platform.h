@@ -9,10 +9,9 @@ class PhotoLibrary;
 class ProtectedStorage;
 class QRandomGenerator;
 
-/// All that the app uses of the world outside it. main() supplies the real things and the tests their own.
-struct Platform
+/// What the app uses of the phone itself.
+struct Devices
 {
-    HttpClient &http;
     ProtectedStorage &protectedStorage;
     Browser &browser;
     PhotoLibrary &photoLibrary;
@@ -21,4 +20,13 @@ struct Platform
     QRandomGenerator &random;
     /// The app's private folder, which may not exist yet.
     QString dataFolder;
+};
+
+/// All that the app uses of the world outside it. main() supplies the real things and the tests their own.
+/// The network is kept apart from the devices: a screen is given the devices alone, and reaches the service
+/// only through its requests.
+struct Platform
+{
+    HttpClient &http;
+    Devices devices;
 };

@@ -58,9 +58,8 @@ void CardRevision::startRevising(RevisionCollection set)
     revisioncardchoice = set;
     returns().assessmentbackpressvalue = true;
     overlay().showFromClear().then([this] {
-        post("/revisioncount.php", aboutSet()).onReply(m_card.guard([this](const ReplyList &reply) {
-            onLoginCompleterevisioncount(reply);
-        }));
+        post("/revisioncount.php", aboutSet(), Fallback::spinner())
+            .onReply(m_card.guard([this](const ReplyList &reply) { onLoginCompleterevisioncount(reply); }));
     });
 }
 
@@ -85,7 +84,8 @@ void CardRevision::retrievemycardinformation()
     m_card.advance();
     qCDebug(plannerLog) << m_order.cardNumber();
     revisioncard.revealans.show();
-    post("/revisionmycard6.php", aboutSet({m_hub.classname(), {"cardnumber", m_order.cardNumber()}}))
+    post("/revisionmycard6.php", aboutSet({m_hub.classname(), {"cardnumber", m_order.cardNumber()}}),
+         Fallback::spinner())
         .onReply(m_card.guard([this](const ReplyList &reply) { onLoginCompletemyrevisioninfo(reply); }));
 }
 
@@ -108,9 +108,10 @@ void CardRevision::skipcardbuttonpress()
 void CardRevision::reportcardbuttonpress()
 {
     revisioncard.setReported(true);
-    m_hub.postReport("/revisioncardreport.php",
-                     aboutSubject({{"revisionqu", revisioncard.revisionqu.text()},
-                                   {"revisionans", revisioncard.revisionans.text()},
-                                   m_hub.yeargroup()}),
-                     m_card, [this] { revisioncard.setReported(false); });
+    m_hub.postReport(
+        "/revisioncardreport.php",
+        aboutSubject({{"revisionqu", revisioncard.revisionqu.text()},
+                      {"revisionans", revisioncard.revisionans.text()},
+                      m_hub.yeargroup()}),
+        m_card, [this] { revisioncard.setReported(false); }, [] {});
 }

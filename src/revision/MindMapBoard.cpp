@@ -110,7 +110,7 @@ void MindMapBoard::reportmappress()
     reportmindmap.button.setTakesTaps(false);
     slide(reportmindmap, ReportGone).from(ReportPlace.x() + 4);
     m_hub.postReport("/mindmapreport.php", aboutSubject({{"revisionqu", mindmapviewing->text()}}), m_showing,
-                     [this] {
+                     {}, [this] {
                          tweener().stop(reportmindmap);
                          reportmindmap.setX(ReportPlace.x());
                          reportmindmap.button.setTakesTaps(true);
@@ -146,23 +146,24 @@ void MindMapBoard::createdfilename(const QString &titletext)
 {
     // The service keeps the name, so a name that comes after the board has been left gets the drawing as
     // it was when it was named, rather than standing for a map without a picture.
-    post("/savedpicturea.php", aboutSubject({{"titletext", titletext}, m_hub.yeargroup(), m_hub.classname()}))
+    const auto onShow = [this, shown = m_showing.now(), visit = stage().visits().now()](Trouble trouble) {
+        return [this, shown, visit, trouble] {
+            if (shown.isCurrent() && visit.isCurrent())
+                notSaved(trouble);
+        };
+    };
+    post("/savedpicturea.php", aboutSubject({{"titletext", titletext}, m_hub.yeargroup(), m_hub.classname()}),
+         Fallback::own(onShow(Trouble::Refused), onShow(Trouble::Lost)))
         .outlivesVisit()
-        .onFailure([this, shown = m_showing.now(), visit = stage().visits().now()] {
-            if (shown.isCurrent() && visit.isCurrent())
-                notSaved(Trouble::Lost);
-        })
-        .onRefusal([this, shown = m_showing.now(), visit = stage().visits().now()] {
-            if (shown.isCurrent() && visit.isCurrent())
-                notSaved(Trouble::Refused);
-        })
         .onReply([this, named = img_mc.picture(), shown = m_showing.now(),
                   visit = stage().visits().now()](const ReplyList &reply) {
             const std::optional<MapStem> name = MapStem::parse(reply.status());
             if (shown.isCurrent() && visit.isCurrent())
                 onLoginCompletemindmapsaved4b(name);
             else if (name)
-                send(*name, named, [] {}).outlivesVisit();
+                send(
+                    *name, named, [] {}, Fallback::doWithout())
+                    .outlivesVisit();
         });
 }
 
@@ -180,19 +181,20 @@ void MindMapBoard::upload()
 {
     // The picture is painted apart from the board, so the student can go on drawing and typing while it
     // travels.
-    Request upload = send(*mindmapsavedfilename, img_mc.picture(), m_showing.guard([this] { saved(); }));
-    upload.onFailure(m_showing.guard([this] { notSaved(Trouble::Lost); })).onRefusal(m_showing.guard([this] {
-        notSaved(Trouble::Refused);
-    }));
+    send(*mindmapsavedfilename, img_mc.picture(), m_showing.guard([this] { saved(); }),
+         Fallback::own(m_showing.guard([this] { notSaved(Trouble::Refused); }),
+                       m_showing.guard([this] { notSaved(Trouble::Lost); })));
     img_mc.textentry.takeKeyboard();
 }
 
-Request MindMapBoard::send(const MapStem &name, const QImage &picture, const Handler &sent)
+Request MindMapBoard::send(const MapStem &name, const QImage &picture, const Handler &sent,
+                           const Fallback &otherwise)
 {
-    return Presenter::send(name.upload(MapJpeg::encode(picture))).onBody([sent](const QByteArray &) {
-        qCDebug(plannerLog) << "file saved";
-        sent();
-    });
+    return Presenter::send(name.upload(MapJpeg::encode(picture)), otherwise)
+        .onBody([sent](const QByteArray &) {
+            qCDebug(plannerLog) << "file saved";
+            sent();
+        });
 }
 
 void MindMapBoard::saved()

@@ -53,7 +53,7 @@ private:
     void createdfilename(const QString &titletext);
     void onLoginCompletemindmapsaved4b(const std::optional<MapStem> &name);
     void upload();
-    Request send(const MapStem &name, const QImage &picture, const Handler &sent);
+    Request send(const MapStem &name, const QImage &picture, const Handler &sent, const Fallback &otherwise);
     void saved();
     enum class Trouble { Lost, Refused };
     /// Says that the drawing was not saved; OK gives the board back to save again.

@@ -76,7 +76,7 @@ void MindMapList::reloadmindmaps()
         slot.filename.reset();
         slot.imgLoader.setPicture({});
     }
-    ask("/mindmaptotal").onReply(m_load.guard([this](const ReplyList &reply) {
+    ask("/mindmaptotal", {}, Fallback::spinner()).onReply(m_load.guard([this](const ReplyList &reply) {
         onLoginCompletemindmaptotal(reply);
     }));
 }
@@ -98,12 +98,12 @@ void MindMapList::openCollection(RevisionCollection collection)
 }
 
 /// Each question has an endpoint for each collection.
-Request MindMapList::ask(const QByteArray &question, const Form &more)
+Request MindMapList::ask(const QByteArray &question, const Form &more, const Fallback &otherwise)
 {
     if (isOwn())
-        return post(question + ".php", aboutSubject(more));
+        return post(question + ".php", aboutSubject(more), otherwise);
     return post(question + (classorown == RevisionCollection::Class ? "2a.php" : "2b.php"),
-                aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(more));
+                aboutSubject({m_hub.yeargroup(), m_hub.classname()}).add(more), otherwise);
 }
 
 void MindMapList::onLoginCompletemindmaptotal(const ReplyList &reply)
@@ -123,12 +123,13 @@ void MindMapList::mindmapdata(int number)
 {
     MindMapSlot &slot = mindmapedit.mindmap[number];
     const Form map{{"mindmapnumber", m_pages.position(number)}};
-    ask("/mindmapname", map).onReply(m_load.guard([&slot](const ReplyList &reply) {
+    // A map whose name or picture did not come stays a blank slot, which nothing can be done with.
+    ask("/mindmapname", map, Fallback::doWithout()).onReply(m_load.guard([&slot](const ReplyList &reply) {
         slot.mindmaptitle.setText(reply.status());
     }));
-    ask("/mindmapfilename", map).onReply(m_load.guard([this, &slot](const ReplyList &reply) {
-        loadThumbnail(slot, reply.status());
-    }));
+    ask("/mindmapfilename", map, Fallback::doWithout())
+        .onReply(
+            m_load.guard([this, &slot](const ReplyList &reply) { loadThumbnail(slot, reply.status()); }));
 }
 
 void MindMapList::loadThumbnail(MindMapSlot &slot, const QString &stem)
@@ -138,9 +139,10 @@ void MindMapList::loadThumbnail(MindMapSlot &slot, const QString &stem)
         return;
     const std::function<void(const QImage &)> onLoaded =
         m_load.guard([&slot](const QImage &picture) { slot.imgLoader.setPicture(picture); });
-    send(slot.filename->download()).onBody(m_load.guard([this, onLoaded](const QByteArray &jpeg) {
-        whenDone(*this, QtConcurrent::run(MapJpeg::decode, jpeg), onLoaded);
-    }));
+    send(slot.filename->download(), Fallback::doWithout())
+        .onBody(m_load.guard([this, onLoaded](const QByteArray &jpeg) {
+            whenDone(*this, QtConcurrent::run(MapJpeg::decode, jpeg), onLoaded);
+        }));
 }
 
 void MindMapList::forwardbuttonpressmindmap()

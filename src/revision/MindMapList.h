@@ -27,7 +27,7 @@ public:
 private:
     bool isOwn() const { return classorown == RevisionCollection::Own; }
     void openCollection(RevisionCollection collection);
-    Request ask(const QByteArray &question, const Form &more = {});
+    Request ask(const QByteArray &question, const Form &more, const Fallback &otherwise);
     void onLoginCompletemindmaptotal(const ReplyList &reply);
     void mindmapdata(int number);
     void loadThumbnail(MindMapSlot &slot, const QString &stem);

@@ -58,7 +58,8 @@ void OwnCards::addrevisionbuttonpress()
 void OwnCards::revisionlistloadall()
 {
     showPageNumber();
-    post("/revisionquestiond.php", aboutSubject({{"revisionnumber", revisionscreen.position(1)}}))
+    post("/revisionquestiond.php", aboutSubject({{"revisionnumber", revisionscreen.position(1)}}),
+         Fallback::spinner())
         .onReply([this](const ReplyList &reply) { onLoginCompleterevisionname1(reply); });
 }
 

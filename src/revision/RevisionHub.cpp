@@ -36,20 +36,17 @@ void RevisionHub::putAway(Panel &panel)
 }
 
 void RevisionHub::postReport(const QByteArray &endpoint, const Form &form, const Epoch &onShow,
-                             const Handler &offerAgain)
+                             const Handler &unmark, const Handler &offerAgain)
 {
     const Handler onShowAgain = onShow.guard(offerAgain);
     const auto tell = [this, &onShow, onShowAgain](ConnectionErrorPanel::Notice notice) -> Handler {
-        return onShow.guard([this, notice, onShowAgain] {
-            // Nothing dims what is on show while a report travels, so the panel brings its own dimming.
-            overlay().dim();
-            report(ErrorPanel::General, notice, [this, onShowAgain] {
-                overlay().undim();
-                onShowAgain();
-            });
-        });
+        return onShow.guard(
+            [this, notice, onShowAgain] { report(ErrorPanel::General, notice, onShowAgain); });
     };
-    post(endpoint, form)
-        .onAccepted([] {}, tell(ConnectionErrorPanel::Notice::NotSaved))
-        .onFailure(tell(ConnectionErrorPanel::Notice::Unreached));
+    Request sent = post(endpoint, form,
+                        Fallback::own(tell(ConnectionErrorPanel::Notice::NotSaved),
+                                      tell(ConnectionErrorPanel::Notice::Unreached)));
+    sent.onAccepted([] {});
+    if (unmark)
+        sent.restoreWhenNotKept(onShow.guard(unmark));
 }

@@ -61,9 +61,10 @@ public:
     void showList(Panel &list, bool hasNextPage, Handler onNextPage);
     /// Parks a panel and drops whatever was to follow its slide.
     void putAway(Panel &panel);
-    /// Posts a report about what is on show. One that was not taken is said, and the panel's OK runs
-    /// `offerAgain`; once `onShow` has moved on, the outcome passes in silence, as nothing is left to offer.
-    void postReport(const QByteArray &endpoint, const Form &form, const Epoch &onShow,
+    /// Posts a report about what is on show. One that was not taken is said, with `unmark` run at once to
+    /// take back a mark that called it made, and the panel's OK runs `offerAgain`; once `onShow` has moved
+    /// on, the outcome passes in silence, as nothing is left to offer.
+    void postReport(const QByteArray &endpoint, const Form &form, const Epoch &onShow, const Handler &unmark,
                     const Handler &offerAgain);
 
     Form::Field yeargroup() const { return {"yeargroup", user().yeargroup}; }

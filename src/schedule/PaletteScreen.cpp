@@ -5,7 +5,7 @@
 void PaletteScreen::load(const QByteArray &endpoint, const Form &form, int planPositions,
                          const Request::ReplyHandler &onLoaded)
 {
-    post(endpoint, form).onList([this, planPositions, onLoaded](const ReplyList &reply) {
+    post(endpoint, form, Fallback::spinner()).onList([this, planPositions, onLoaded](const ReplyList &reply) {
         if (reply.size() < planPositions + SubjectPalette::ReplyPositions)
             return;
         schedulesublist.fill(reply, planPositions);

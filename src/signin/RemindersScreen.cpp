@@ -28,9 +28,10 @@ RemindersScreen::RemindersScreen(AppStage &stage)
 
 void RemindersScreen::setUp()
 {
-    post("/reminders.php", {{"userid", user().iduser}})
-        .onReply([this](const ReplyList &reply) { onLoginCompletereminder(reply); })
-        .onFailure([this] { onFinishloaderremindererror(); });
+    // Turned down or lost, the reminders lead back to the sign-in alike.
+    const Handler notCome = [this] { onFinishloaderremindererror(); };
+    post("/reminders.php", {{"userid", user().iduser}}, Fallback::own(notCome, notCome))
+        .onReply([this](const ReplyList &reply) { onLoginCompletereminder(reply); });
 }
 
 void RemindersScreen::park()

@@ -86,11 +86,10 @@ void SignInScreen::loginbuttonpress()
     overlay().show();
     qCDebug(plannerLog) << "sent details";
     post("/loginspeedy.php",
-         {{"logincentreid", names.centre}, {"loginuserid", names.userName}, {"loginpassword", password}})
+         {{"logincentreid", names.centre}, {"loginuserid", names.userName}, {"loginpassword", password}},
+         Fallback::own([this] { refuseSignIn(notRecognised()); }, [this] { onFinishloaderloginerror(); }))
         .onReply([=, this](const ReplyList &reply) { onLoginComplete(reply, names, password); })
-        .onRefusal([this] { refuseSignIn(notRecognised()); })
-        .onPause([this] { pauseSignIn(); })
-        .onFailure([this] { onFinishloaderloginerror(); });
+        .onPause([this] { pauseSignIn(); });
 }
 
 void SignInScreen::onLoginComplete(const ReplyList &reply, const RememberedSignIn &names,
@@ -186,14 +185,14 @@ void SignInScreen::createnewaccountpress()
     loginmovie.loginuserid.setText(panel.newuserid.text());
     panel.enableButtons(false);
     overlay().show();
-    post("/newaccount3.php", {{"newcentreid", panel.newcentreid.text()},
-                              {"newuserid", panel.newuserid.text()},
-                              {"newpassword", QRandomGenerator::system()->bounded(1000, 10000)},
-                              {"newemail", panel.newemail.text()}})
+    post("/newaccount3.php",
+         {{"newcentreid", panel.newcentreid.text()},
+          {"newuserid", panel.newuserid.text()},
+          {"newpassword", QRandomGenerator::system()->bounded(1000, 10000)},
+          {"newemail", panel.newemail.text()}},
+         Fallback::own([this] { refuseAccount(); }, [this] { onFinishloaderloginerror(); }))
         .onReply([this](const ReplyList &reply) { onLoginCompletenew(reply); })
-        .onRefusal([this] { refuseAccount(); })
-        .onPause([this] { pauseAccount(); })
-        .onFailure([this] { onFinishloaderloginerror(); });
+        .onPause([this] { pauseAccount(); });
 }
 
 void SignInScreen::onLoginCompletenew(const ReplyList &reply)
@@ -260,11 +259,10 @@ void SignInScreen::resendbuttonpress()
     overlay().dim();
     passwordremindmovie.createnewaccount.disarm();
     passwordremindmovie.phpmessage.setText(tr("Checking details, please wait"));
-    post("/resendemail.php", {{"newemail", passwordremindmovie.newemail.text()}})
+    post("/resendemail.php", {{"newemail", passwordremindmovie.newemail.text()}},
+         Fallback::own([this] { refuseMail(); }, [this] { onFinishloaderloginerror(); }))
         .onReply([this](const ReplyList &reply) { onLoginCompletenewforgot(reply); })
-        .onRefusal([this] { refuseMail(); })
-        .onPause([this] { pauseMail(); })
-        .onFailure([this] { onFinishloaderloginerror(); });
+        .onPause([this] { pauseMail(); });
 }
 
 void SignInScreen::onLoginCompletenewforgot(const ReplyList &reply)

@@ -66,19 +66,21 @@ void ProfileEditor::saveprofilebuttonpress()
     }
 
     overlay().show();
-    post("/checkprofile4.php", {{"idvalue", typed.iduser},
-                                {"updatecentreid", typed.editablelogincentreid},
-                                {"userid", typed.editableloginusername},
-                                {"updatepassword", typed.editableloginpassword},
-                                {"updateyear", typed.yeargroup}})
-        .onAccepted([this] { onLoginCompleteprofile4(); },
-                    [this, typed] {
-                        // The service keeps the details it had.
-                        user() = m_startingValues;
-                        reportRefusal(ErrorPanel::General, [this, typed] { giveProfileBack(typed); });
-                    })
-        .onFailure(
-            [this, typed] { reportFailure(ErrorPanel::General, [this, typed] { giveProfileBack(typed); }); });
+    post(
+        "/checkprofile4.php",
+        {{"idvalue", typed.iduser},
+         {"updatecentreid", typed.editablelogincentreid},
+         {"userid", typed.editableloginusername},
+         {"updatepassword", typed.editableloginpassword},
+         {"updateyear", typed.yeargroup}},
+        Fallback::own(
+            [this, typed] {
+                // The service keeps the details it had.
+                user() = m_startingValues;
+                reportRefusal(ErrorPanel::General, [this, typed] { giveProfileBack(typed); });
+            },
+            [this, typed] { reportFailure(ErrorPanel::General, [this, typed] { giveProfileBack(typed); }); }))
+        .onAccepted([this] { onLoginCompleteprofile4(); });
 }
 
 void ProfileEditor::onLoginCompleteprofile4()

@@ -34,7 +34,8 @@ void SubjectList::subjectlistloadall()
     m_loads.advance();
     post("/subjectnamespeedy.php",
          Form{{"userid", user().iduser}, {"yeargroup", user().yeargroup}}.addNumbered(
-             "subjectnumber", screennumber.positions()))
+             "subjectnumber", screennumber.positions()),
+         Fallback::spinner())
         .onList(m_loads.guard([this](const ReplyList &reply) { onLoginCompletesubtotal(reply); }));
 }
 

@@ -42,7 +42,8 @@ void SubjectMenuScreen::callrecorddata()
         return putdatainboxes();
 
     post("/retrieverecordg.php",
-         {{"userid", user().iduser}, {"subject", subjectfocus()}, {"yearselected", putdatainyeargroup}})
+         {{"userid", user().iduser}, {"subject", subjectfocus()}, {"yearselected", putdatainyeargroup}},
+         Fallback::spinner())
         .onList([this](const ReplyList &reply) {
             *m_cache = GradeCache::fromReply(reply);
             putdatainboxes();

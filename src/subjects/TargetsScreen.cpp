@@ -49,7 +49,8 @@ void TargetsScreen::targetlistloadall()
     for (TargetRow &row : targets.smarttarget)
         row.hide();
     m_load.advance();
-    post("/targetspeedy.php", aboutSubject(Form().addNumbered("targetnumber", targetscreen.positions())))
+    post("/targetspeedy.php", aboutSubject(Form().addNumbered("targetnumber", targetscreen.positions())),
+         Fallback::spinner())
         .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompletetargetname1(reply); }));
 }
 

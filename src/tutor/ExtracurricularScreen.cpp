@@ -18,9 +18,8 @@ ExtracurricularScreen::ExtracurricularScreen(AppStage &stage)
 void ExtracurricularScreen::setUp()
 {
     fadeOut(stage().world).from(1);
-    post("/extracurricularticklist.php", {{"userid", user().iduser}}).onList([this](const ReplyList &reply) {
-        onLoginCompleteextracurricularname1(reply);
-    });
+    post("/extracurricularticklist.php", {{"userid", user().iduser}}, Fallback::spinner())
+        .onList([this](const ReplyList &reply) { onLoginCompleteextracurricularname1(reply); });
 }
 
 void ExtracurricularScreen::park()

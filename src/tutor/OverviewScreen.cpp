@@ -26,9 +26,11 @@ void OverviewScreen::park()
 void OverviewScreen::retrieveall()
 {
     m_load.advance();
-    post("/dataretrievef.php", {{"userid", user().iduser},
-                                {"datanumber1", screennumber.position(1)},
-                                {"yeargroup", user().yeargroup}})
+    post("/dataretrievef.php",
+         {{"userid", user().iduser},
+          {"datanumber1", screennumber.position(1)},
+          {"yeargroup", user().yeargroup}},
+         Fallback::spinner())
         .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompletedataretrieve(reply); }));
 }
 

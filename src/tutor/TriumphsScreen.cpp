@@ -43,7 +43,8 @@ void TriumphsScreen::triumphlistloadall()
     for (TriumphRow &row : triumphs.triumph)
         row.hide();
     m_load.advance();
-    post("/triumphauthorc.php", aboutStudent(Form().addNumbered("targetnumber", targetscreen.positions())))
+    post("/triumphauthorc.php", aboutStudent(Form().addNumbered("targetnumber", targetscreen.positions())),
+         Fallback::spinner())
         .onList(m_load.guard([this](const ReplyList &reply) { onLoginCompletetriumphname1(reply); }));
 }
 

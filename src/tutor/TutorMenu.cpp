@@ -25,7 +25,8 @@ TutorMenu::TutorMenu(AppStage &stage)
 
 void TutorMenu::setUp()
 {
-    post("/retrievetutorrecordd.php", {{"userid", user().iduser}, {"classname", classfocus()}})
+    post("/retrievetutorrecordd.php", {{"userid", user().iduser}, {"classname", classfocus()}},
+         Fallback::spinner())
         .onList([this](const ReplyList &reply) { onLoginCompletetutrecord(reply); });
 }
 
@@ -64,10 +65,11 @@ void TutorMenu::savetutorprofilebuttonpress()
 void TutorMenu::interestingfactbuttonpress()
 {
     overlay().show();
-    post("/interestingfact.php", {{"userid", user().iduser}}).onReply([this](const ReplyList &reply) {
-        if (reply.hasStatus())
-            onLoginCompleteinterestingfact(reply);
-    });
+    post("/interestingfact.php", {{"userid", user().iduser}}, Fallback::doWithout())
+        .onReply([this](const ReplyList &reply) {
+            if (reply.hasStatus())
+                onLoginCompleteinterestingfact(reply);
+        });
 }
 
 void TutorMenu::onLoginCompleteinterestingfact(const ReplyList &reply)

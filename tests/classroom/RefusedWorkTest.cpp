@@ -99,3 +99,113 @@ TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
 }
 
 } // namespace
+
+/// What the student sends in a lesson, from where it can be sent, and what is given back after a refusal.
+struct LessonSend
+{
+    const char *name;
+    std::function<void()> open;
+    QByteArray path;
+    const char *send;
+    bool falseIsRefusal; // A press answered "false" has lost the race, and a wait's "false" is "not yet".
+    QString refused;     // The panel's title.
+    std::function<void()> expectGivenBack;
+};
+
+struct LessonRefusalTest : ClassroomTest
+{
+    LessonRefusalTest() { arriveAt(Frame::AflHome); }
+
+    void openPad(const char *pad, const QByteArray &signIn)
+    {
+        service.expect(signIn, accepted());
+        app.tap(pad);
+    }
+
+    std::vector<LessonSend> sends()
+    {
+        return {
+            {"answer", [this] { openPad("abcdpad", "/feedbackabcdloginb.php"); }, "/feedbackabcdwriteb.php",
+             "buttonb", true, "Not saved", [this] { EXPECT_TRUE(app.canTap("abcdpad")); }},
+            {"comment",
+             [this] {
+                 openPad("writtenpad", "/feedbackwrittenloginb.php");
+                 app.type("feedbackcomment", "Fractions again");
+             },
+             "/feedbackwrittenwriteb.php", "savesubject", true, "Not saved",
+             [this] {
+                 openPad("writtenpad", "/feedbackwrittenloginb.php");
+                 EXPECT_EQ(app.text("feedbackcomment"), "Fractions again") << "It waits to be sent again";
+                 service.expect("/feedbackwrittenwriteb.php", accepted());
+                 app.tap("savesubject");
+                 app.tap("feedbacksentmessage.okbutton");
+             }},
+            {"press", [this] { openPad("fastestfingerpad", "/feedbackfastloginb.php"); },
+             "/feedbackfingergob.php", "fingergo", false, "Not saved",
+             [this] {
+                 EXPECT_EQ(app.text("results"), "FASTEST FINGER");
+                 EXPECT_TRUE(app.canTap("fingergo")) << "GO is given back for another press";
+             }},
+            {"wait for a race", [] {}, "/feedbackfastloginb.php", "fastestfingerpad", false, "Not available",
+             [this] {
+                 EXPECT_FALSE(app.shows("waitingmessage"));
+                 EXPECT_TRUE(app.canTap("abcdpad")) << "Back to the menu";
+             }},
+        };
+    }
+};
+
+TEST_F(LessonRefusalTest, EverySendTurnedDownIsSaidWithAWayOn)
+{
+    const std::vector<std::pair<const char *, HttpResult>> refusals{
+        {"paused", paused()},
+        {"too large", turnedDown(HttpStatus::PayloadTooLarge)},
+        {"of a kind not stored", turnedDown(HttpStatus::UnsupportedMediaType)},
+        {"false", refused()},
+    };
+    for (const LessonSend &send : sends()) {
+        for (const auto &[kind, answer] : refusals) {
+            if (answer.body == refused().body && !send.falseIsRefusal)
+                continue;
+            SCOPED_TRACE(std::string(send.name) + " " + kind);
+            send.open();
+            service.expect(send.path, answer);
+            app.tap(send.send);
+            EXPECT_EQ(panelTitle(ErrorPanel::General), send.refused);
+            EXPECT_FALSE(app.shows("fastestfinger")) << "Nothing shows through the panel";
+            EXPECT_FALSE(app.shows("sendingfeedback"));
+            EXPECT_FALSE(app.shows("feedbacksentmessage"));
+            EXPECT_TRUE(app.isDimmed());
+            app.savePicture(QString("lesson-%1-refused").arg(send.name));
+            closePanel(ErrorPanel::General);
+            send.expectGivenBack();
+            if (send.path == "/feedbackfingergob.php")
+                app.tap("crashed");
+        }
+    }
+}
+
+TEST_F(LessonRefusalTest, AnEndedSignInIsSaidAndALateRefusalChangesNothing)
+{
+    for (const LessonSend &send : sends()) {
+        SCOPED_TRACE(send.name);
+        send.open();
+        service.expect(send.path, signInEnded());
+        app.tap(send.send);
+        EXPECT_TRUE(app.shows("signinended"));
+        EXPECT_TRUE(panelTitle(ErrorPanel::General).isEmpty());
+        EXPECT_FALSE(app.shows("sendingfeedback"));
+        app.tap("crashed");
+        state().user = {"7", "10", "12345", "PAT", "4321"};
+        arriveAt(Frame::AflHome);
+
+        send.open();
+        service.hold(send.path);
+        app.tap(send.send);
+        app.tap("crashed");
+        service.release(send.path, paused());
+        app.settle();
+        EXPECT_TRUE(panelTitle(ErrorPanel::General).isEmpty()) << "About a visit that has ended";
+        EXPECT_TRUE(app.canTap("abcdpad"));
+    }
+}

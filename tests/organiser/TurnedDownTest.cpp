@@ -143,4 +143,51 @@ TEST_F(TurnedDownTest, AMarkThatWasNotKeptChangesBackAndSaysSo)
     }
 }
 
+TEST_F(TurnedDownTest, AMarkIsDrawnAsTheServiceHoldsItBehindAnyPanelAndAfterALateAnswer)
+{
+    const std::vector<std::pair<const char *, HttpResult>> refusals{
+        {"paused", paused()},
+        {"too large", turnedDown(HttpStatus::PayloadTooLarge)},
+        {"signed out", signInEnded()},
+    };
+    for (const auto &[list, tap, mark, endpoint, panel] :
+         {std::tuple{Frame::HomeworkList, "homework1.targettick", "homework1.targetbackground",
+                     "/homeworktick.php", ErrorPanel::AddHomework},
+          {Frame::UsefulWebsites, "importantwebsite1.reportwebsite", "importantwebsite1.targettick",
+           "/websitereport.php", ErrorPanel::AddWebsite}}) {
+        const auto marked = [&, mark = QString(mark)] {
+            return list == Frame::HomeworkList ? app.look(mark) == 2 : app.shows(mark);
+        };
+        for (const auto &[kind, answer] : refusals) {
+            SCOPED_TRACE(std::string(endpoint) + " " + kind);
+            arriveAt(list);
+            service.expect(endpoint, answer);
+            app.tap(tap);
+            EXPECT_FALSE(marked()) << "Not while the panel says why";
+            EXPECT_TRUE(app.isDimmed());
+            if (answer.status == HttpStatus::Forbidden) {
+                EXPECT_TRUE(app.shows("signinended"));
+                app.savePicture("organiser-mark-signed-out");
+                app.tap("crashed");
+                state().user = {"7", "10", "12345", "PAT", "4321"};
+                continue;
+            }
+            EXPECT_EQ(panelTitle(panel), "Not saved");
+            closePanel(panel);
+        }
+
+        SCOPED_TRACE(std::string(endpoint) + " late");
+        arriveAt(list);
+        service.hold(endpoint);
+        app.tap(tap);
+        app.tap("crashed");
+        EXPECT_FALSE(marked()) << "The list as loaded again";
+        service.release(endpoint, paused());
+        app.settle();
+        EXPECT_FALSE(marked());
+        EXPECT_EQ(panelTitle(panel), "") << "About a visit that has ended";
+        EXPECT_FALSE(app.isDimmed());
+    }
+}
+
 } // namespace

@@ -111,12 +111,12 @@ struct FakeDevice
     Platform platform(HttpClient &http, ProtectedStorage &secrets)
     {
         return {.http = http,
-                .protectedStorage = secrets,
-                .browser = browser,
-                .photoLibrary = photoLibrary,
-                .camera = camera,
-                .random = random,
-                .dataFolder = folder.path()};
+                .devices = {.protectedStorage = secrets,
+                            .browser = browser,
+                            .photoLibrary = photoLibrary,
+                            .camera = camera,
+                            .random = random,
+                            .dataFolder = folder.path()}};
     }
 
     FakeProtectedStorage protectedStorage;
