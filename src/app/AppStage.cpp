@@ -128,8 +128,11 @@ bool AppStage::endSignIn()
     // The screen's other requests are answered in vain, its panels are put away and what it set moving stops.
     m_tweener.endVisit();
     endVisit();
-    const SignedInUser ended = std::exchange(m_state.user, {});
+    // A change of the details that is still on its way counts for nothing: the student signs in again with
+    // what the service holds.
+    const SignedInUser ended = m_state.heldByService();
     m_state.keptSignIn = {ended.editablelogincentreid, ended.editableloginusername};
+    m_state.signOut();
     overlay.stopSpinningAtOnce();
     overlay.dim();
     SlideTransition::in(m_tweener, signinended, Side::Right);

@@ -12,6 +12,8 @@ QString ConnectionErrorPanel::title() const
         return tr("Not available");
     case Notice::SignInEnded:
         return tr("Signed out");
+    case Notice::Unreadable:
+        return tr("Not understood");
     case Notice::Unreached:
         break;
     }
@@ -37,6 +39,10 @@ QString ConnectionErrorPanel::message() const
         return tr(
             "Your school has ended this sign-in, so what was being sent hasn’t been saved. Sign in again "
             "to carry on.");
+    case Notice::Unreadable:
+        return tr(
+            "Your school’s answer made no sense to the app, so nothing has changed. Try again later, or "
+            "ask your teacher.");
     case Notice::Unreached:
         break;
     }

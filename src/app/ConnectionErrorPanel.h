@@ -22,6 +22,7 @@ public:
         NotDeleted,
         NotShown,    // The service would not give what was asked for, for now.
         SignInEnded, // The service has ended the sign-in, and what was on its way is lost.
+        Unreadable,  // The service answered, but not with anything that the request could have had back.
     };
     Q_ENUM(Notice)
 

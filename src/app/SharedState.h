@@ -48,7 +48,10 @@ struct KeptSignIn
 /// What outlives a screen, and is read by another.
 struct SharedState
 {
+    /// The signed-in details, a change to them included from the moment it is sent.
     SignedInUser user;
+    /// While a change to `user` is on its way, what the service still holds.
+    std::optional<SignedInUser> serviceHolds;
     std::optional<KeptSignIn> keptSignIn;
     QString subjectfocus;
     QString classfocus;
@@ -57,4 +60,34 @@ struct SharedState
     HomeworkOpener homeworkchoice = HomeworkOpener::SubjectList;
     RecordSource recordreload = RecordSource::Service;
     RevisionOpening refreshrevision = RevisionOpening::Menu;
+
+    const SignedInUser &heldByService() const { return serviceHolds ? *serviceHolds : user; }
+    void signIn(const SignedInUser &signedIn)
+    {
+        user = signedIn;
+        serviceHolds.reset();
+    }
+    void signOut() { signIn({}); }
+    /// `user` takes the change at once, before the service has answered.
+    void sendChange(const SignedInUser &change)
+    {
+        if (!serviceHolds)
+            serviceHolds = user;
+        user = change;
+    }
+    /// The service's answer to a change. One it did not keep gives way to what it holds, unless a later
+    /// change has been sent since, or the student has signed out.
+    void settleChange(const SignedInUser &change, bool kept)
+    {
+        if (!serviceHolds || user.iduser != change.iduser)
+            return;
+        if (user != change) {
+            if (kept)
+                serviceHolds = change;
+            return;
+        }
+        if (!kept)
+            user = *serviceHolds;
+        serviceHolds.reset();
+    }
 };

@@ -1,10 +1,22 @@
 #include "SignInScreen.h"
 
 #include "app/BlockedWordList.h"
+#include "app/Numbers.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
 #include <QRandomGenerator>
+
+namespace {
+
+/// A student's or a new account's number, as the service gives it.
+bool isStudentNumber(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }) &&
+           leadingInteger(text) > 0;
+}
+
+} // namespace
 
 SignInScreen::SignInScreen(AppStage &stage)
     : Screen(stage, Frame::SignIn, "SignIn/SignInView.qml")
@@ -19,8 +31,17 @@ void SignInScreen::setUp()
     loginmovie.loginbutton.arm([this] { loginbuttonpress(); });
     loginmovie.needtocreatenew.arm([this] { needtocreatenewpress(); });
     loginmovie.forgottenpassword.arm([this] { forgottenpasswordpress(); });
-    // After the service has ended a sign-in, the names it was made with are offered again as they stood.
     const std::optional<KeptSignIn> kept = std::exchange(state().keptSignIn, {});
+    if (std::exchange(m_recovering, false) && m_sent) {
+        // No sign-in has been accepted since these were sent, so they are there to be sent again.
+        loginmovie.logincentreid.setText(m_sent->names.centre);
+        loginmovie.loginuserid.setText(m_sent->names.userName);
+        loginmovie.loginpassword.setText(m_sent->password);
+        showPreference(m_sent->names.rememberPassword);
+        return;
+    }
+    m_sent.reset();
+    // After the service has ended a sign-in, the names it was made with are offered again as they stood.
     if (kept) {
         loginmovie.logincentreid.setText(kept->centre);
         loginmovie.loginuserid.setText(kept->userName);
@@ -33,10 +54,12 @@ void SignInScreen::park()
     parkPopups();
     createnewmovie.park();
     loginmovie.setX(Place::Shown);
+    m_recovering = true;
 }
 
 void SignInScreen::openDatabase(bool fillNames)
 {
+    m_filledIn.reset();
     m_store.read([this, fillNames](const RememberedSignIn &stored) {
         if (fillNames) {
             loginmovie.logincentreid.setText(stored.centre);
@@ -48,10 +71,23 @@ void SignInScreen::openDatabase(bool fillNames)
             return;
         m_store.readPassword([this](const QString &password) {
             // A locked keyring can take long to answer, and the student may not have waited.
-            if (preference && loginmovie.loginpassword.isEmpty())
+            if (preference && loginmovie.loginpassword.isEmpty() && !password.isEmpty()) {
                 loginmovie.loginpassword.setText(password);
+                m_filledIn = {{loginmovie.logincentreid.text(), loginmovie.loginuserid.text(), true},
+                              password};
+            }
         });
     });
+}
+
+void SignInScreen::forgetRefusedPassword(const RememberedSignIn &names, const QString &password)
+{
+    // Filled in again, it would count as one more wrong password with every tap, until the account is paused.
+    if (m_filledIn && m_filledIn->password == password && m_filledIn->names.centre == names.centre &&
+        m_filledIn->names.userName == names.userName) {
+        m_filledIn.reset();
+        m_store.forgetPassword();
+    }
 }
 
 void SignInScreen::showPreference(bool remember)
@@ -81,6 +117,7 @@ void SignInScreen::loginbuttonpress()
 
     // Only the answer to the sign-in just sent may say who is signed in.
     renewVisit();
+    m_sent = {names, password};
     loginmovie.phpmessage.clear();
     loginmovie.enableButtons(false);
     overlay().show();
@@ -97,15 +134,18 @@ void SignInScreen::onLoginComplete(const ReplyList &reply, const RememberedSignI
 {
     qCDebug(plannerLog) << "got details back";
     const QStringList status = reply.status().split(u',');
-    if (status[0] == "false")
+    if (status[0] == "false") {
+        forgetRefusedPassword(names, password);
         return refuseSignIn(notRecognised());
+    }
     if (status[0] == "false2")
         return refuseSignIn(tr("Account on blocked list."));
-    if (status.size() < 2)
-        return;
+    if (status.size() < 2 || !isStudentNumber(status[0]))
+        return reportUnreadable();
 
     // What was sent counts, not the fields, which the student may have changed while it was on its way.
-    user() = {status[0], status[1], names.centre, names.userName, password};
+    state().signIn({status[0], status[1], names.centre, names.userName, password});
+    m_sent.reset();
     m_store.addnew(names, password);
     rollforward();
 }
@@ -126,6 +166,8 @@ void SignInScreen::refuseSignIn(const QString &message)
     overlay().hide();
     loginmovie.loginpassword.clear();
     loginmovie.phpmessage.setText(message);
+    if (m_sent)
+        m_sent->password.clear();
 }
 
 void SignInScreen::pauseSignIn()
@@ -143,12 +185,20 @@ void SignInScreen::rollforward()
 
 void SignInScreen::onFinishloaderloginerror()
 {
-    reportFailure(ErrorPanel::General, [this] {
-        overlay().hide();
-        loginmovie.enableButtons(true);
-        createnewmovie.enableButtons(true);
-        armResend();
-    });
+    reportFailure(ErrorPanel::General, [this] { giveScreenBack(); });
+}
+
+void SignInScreen::reportUnreadable()
+{
+    report(ErrorPanel::General, ConnectionErrorPanel::Notice::Unreadable, [this] { giveScreenBack(); });
+}
+
+void SignInScreen::giveScreenBack()
+{
+    overlay().hide();
+    loginmovie.enableButtons(true);
+    createnewmovie.enableButtons(true);
+    armResend();
 }
 
 void SignInScreen::needtocreatenewpress()
@@ -183,6 +233,8 @@ void SignInScreen::createnewaccountpress()
     loginmovie.phpmessage.clear();
     loginmovie.logincentreid.setText(panel.newcentreid.text());
     loginmovie.loginuserid.setText(panel.newuserid.text());
+    m_sent = {{panel.newcentreid.text(), panel.newuserid.text(), preference},
+              loginmovie.loginpassword.text()};
     panel.enableButtons(false);
     overlay().show();
     post("/newaccount3.php",
@@ -199,9 +251,11 @@ void SignInScreen::onLoginCompletenew(const ReplyList &reply)
 {
     if (reply.status() == "false") {
         refuseAccount();
-    } else if (reply.hasStatus()) {
+    } else if (isStudentNumber(reply.status())) {
         user().iduser = reply.status();
         rollforward2();
+    } else {
+        reportUnreadable();
     }
 }
 
@@ -269,6 +323,8 @@ void SignInScreen::onLoginCompletenewforgot(const ReplyList &reply)
 {
     if (reply.status() == "false") {
         refuseMail();
+    } else if (!reply.isAccepted()) {
+        reportUnreadable();
     } else {
         slide(passwordremindmovie, Place::Right);
         bringLoginBackFromReminder();

@@ -23,6 +23,8 @@ private:
 
     /// Fills the fields from the remembered sign-in, the names too unless `fillNames` is false.
     void openDatabase(bool fillNames);
+    /// Forgets the remembered password if the sign-in that the service has just refused was made with it.
+    void forgetRefusedPassword(const RememberedSignIn &names, const QString &password);
     void showPreference(bool remember);
     void rememberpasswordpress();
     void loginbuttonpress();
@@ -33,6 +35,10 @@ private:
     void pauseSignIn();
     void rollforward();
     void onFinishloaderloginerror();
+    /// An answer that is neither what was asked for nor a refusal.
+    void reportUnreadable();
+    /// After a failure or an unreadable answer: all three requests can be sent again.
+    void giveScreenBack();
 
     void needtocreatenewpress();
     void loginbackbuttonpress();
@@ -61,6 +67,18 @@ private:
     CONTROL(MailPanel, passwordremindmovie, Place::Right + Offset)
     CONTROL(MailSentNotice, findpassword)
 
+    /// A sign-in as the panel holds it.
+    struct TypedSignIn
+    {
+        RememberedSignIn names;
+        QString password;
+    };
+
     SignInStore m_store;
     bool preference = false; // Whether the password is to be remembered.
+    // What the last sign-in or new account put in the panel, which recovery gives back until a sign-in is
+    // accepted.
+    std::optional<TypedSignIn> m_sent;
+    bool m_recovering = false;
+    std::optional<TypedSignIn> m_filledIn; // The names on show when the remembered password was filled in.
 };

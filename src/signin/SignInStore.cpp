@@ -121,6 +121,11 @@ void SignInStore::addnew(const RememberedSignIn &signIn, const QString &password
     }});
 }
 
+void SignInStore::forgetPassword()
+{
+    m_protectedStorage.remove(PasswordKey);
+}
+
 void SignInStore::enqueue(const Job &job)
 {
     m_jobs.enqueue(job);

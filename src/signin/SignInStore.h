@@ -29,6 +29,8 @@ public:
     void readPassword(std::function<void(const QString &)> completion);
     /// Replaces what is stored. The password is kept only if it is to be remembered.
     void addnew(const RememberedSignIn &signIn, const QString &password);
+    /// Drops the remembered password and keeps the rest, the wish to remember one included.
+    void forgetPassword();
 
     struct Row
     {

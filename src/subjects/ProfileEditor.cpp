@@ -1,5 +1,7 @@
 #include "ProfileEditor.h"
 
+#include "app/AppStage.h"
+
 namespace {
 
 /// Grades are kept by year group, and only these have a year button to show them under. Empty is none yet.
@@ -56,31 +58,41 @@ void ProfileEditor::saveprofilebuttonpress()
     }
     editprofile.saveprofile.disarm();
     slideOut(editprofile, Side::Left);
-    // What was typed is the signed-in profile from here on, whatever comes back: a reload or another save
-    // while this one travels must not send the old details again.
-    user() = typed;
     if (typed == m_startingValues) {
         m_list.comeBackFromForm();
         m_list.fadeEntriesIn();
         return;
     }
 
+    // What was typed is the signed-in profile from here on: a reload or another save while this one travels
+    // must not send the old details again. If the service does not keep it, what it holds comes back, even
+    // once the student has moved on; only the panels and the list's reload belong to the visit.
+    state().sendChange(typed);
     overlay().show();
-    post(
-        "/checkprofile4.php",
-        {{"idvalue", typed.iduser},
-         {"updatecentreid", typed.editablelogincentreid},
-         {"userid", typed.editableloginusername},
-         {"updatepassword", typed.editableloginpassword},
-         {"updateyear", typed.yeargroup}},
-        Fallback::own(
-            [this, typed] {
-                // The service keeps the details it had.
-                user() = m_startingValues;
-                reportRefusal(ErrorPanel::General, [this, typed] { giveProfileBack(typed); });
-            },
-            [this, typed] { reportFailure(ErrorPanel::General, [this, typed] { giveProfileBack(typed); }); }))
-        .onAccepted([this] { onLoginCompleteprofile4(); });
+    const Epoch::Stamp visit = stage().visits().now();
+    post("/checkprofile4.php",
+         {{"idvalue", typed.iduser},
+          {"updatecentreid", typed.editablelogincentreid},
+          {"userid", typed.editableloginusername},
+          {"updatepassword", typed.editableloginpassword},
+          {"updateyear", typed.yeargroup}},
+         Fallback::own(
+             [this, typed, visit] {
+                 if (visit.isCurrent())
+                     reportRefusal(ErrorPanel::General, [this, typed] { giveProfileBack(typed); });
+             },
+             [this, typed, visit] {
+                 if (visit.isCurrent())
+                     reportFailure(ErrorPanel::General, [this, typed] { giveProfileBack(typed); });
+             }))
+        .restoreWhenNotKept([this, typed] { state().settleChange(typed, false); })
+        // A change kept after its visit is what an ended sign-in must offer, so its answer is heard then too.
+        .outlivesVisit()
+        .onAccepted([this, typed, visit] {
+            state().settleChange(typed, true);
+            if (visit.isCurrent())
+                onLoginCompleteprofile4();
+        });
 }
 
 void ProfileEditor::onLoginCompleteprofile4()

@@ -90,6 +90,6 @@ void SubjectListScreen::signOut()
 {
     overlay().undim();
     logoutmessage.setX(Place::Left);
-    user() = {};
+    state().signOut();
     goTo(Frame::SignIn);
 }

@@ -135,23 +135,128 @@ TEST_F(SignInTest, APauseSaysToWaitAndKeepsWhatWasTyped)
     EXPECT_TRUE(app.shows("findpassword"));
 }
 
-TEST_F(SignInTest, RecoveryGivesTheScreenBackAfterASenselessReply)
+TEST_F(SignInTest, AnAnswerThatIsNeitherAStudentNorARefusalSaysSoAndKeepsWhatWasTyped)
 {
-    for (const QByteArray body : {"", "<html>", "success=7"}) {
+    for (const QByteArray body : {"", "<html>", "success=", "success=7", "success=0", "success=0,10",
+                                  "success=7x,10", "success=true"}) {
+        SCOPED_TRACE(body.toStdString());
         fillIn();
+        if (!app.shows("targettick"))
+            app.tap("rememberpassword");
         service.expect("/loginspeedy.php", {body});
         app.tap("loginbutton");
-        EXPECT_TRUE(app.shows("loadingbar"));
+        ASSERT_EQ(panelTitle(ErrorPanel::General), "Not understood");
         EXPECT_FALSE(app.canTap("rememberpassword"));
         app.pressKey(Qt::Key_Tab);
         app.typeKeys("X");
         EXPECT_EQ(app.text("logincentreid"), "12345") << "The keyboard does not reach a dimmed screen";
-        app.savePicture("signin-busy");
+        app.savePicture("signin-not-understood");
 
-        app.tap("crashed");
-        EXPECT_FALSE(app.shows("fadedbackground"));
+        app.tap("errorconnectionmessage.okbutton");
+        EXPECT_EQ(state().user, SignedInUser());
+        EXPECT_EQ(app.frame(), Frame::SignIn);
+        EXPECT_EQ(app.text("loginuserid"), "PAT7");
+        EXPECT_EQ(app.text("loginpassword"), "SECRET9");
+        EXPECT_TRUE(app.shows("targettick"));
         EXPECT_TRUE(app.canTap("loginbutton"));
+        EXPECT_EQ(queryStore("SELECT count(*) FROM students"), 0);
     }
+}
+
+TEST_F(SignInTest, ARequestForAnAccountOrAMailAnsweredWithoutSenseSaysSoAndKeepsWhatWasTyped)
+{
+    app.tap("needtocreatenew");
+    for (const QByteArray body : {"", "<html>", "success=", "success=0", "success=true"}) {
+        SCOPED_TRACE(body.toStdString());
+        fillInNewAccount("SAM");
+        service.expect("/newaccount3.php", {body});
+        app.tap("createnewmovie.createnewaccount");
+        ASSERT_EQ(panelTitle(ErrorPanel::General), "Not understood");
+        EXPECT_FALSE(app.shows("findpassword"));
+        app.tap("errorconnectionmessage.okbutton");
+        EXPECT_EQ(app.text("createnewmovie.newuserid"), "SAM");
+        EXPECT_EQ(app.text("createnewmovie.newemail"), "sam+1@mail.example");
+        EXPECT_TRUE(app.canTap("createnewmovie.createnewaccount"));
+    }
+    app.tap("createnewmovie.loginbackbutton");
+
+    app.tap("forgottenpassword");
+    for (const QByteArray body : {"", "<html>", "success=", "success=0"}) {
+        SCOPED_TRACE(body.toStdString());
+        app.type("newemail", "pat@mail.example");
+        service.expect("/resendemail.php", {body});
+        app.tap("passwordremindmovie.createnewaccount");
+        ASSERT_EQ(panelTitle(ErrorPanel::General), "Not understood");
+        EXPECT_FALSE(app.shows("findpassword")) << "No mail is known to have gone";
+        app.tap("errorconnectionmessage.okbutton");
+        EXPECT_EQ(app.text("passwordremindmovie.newemail"), "pat@mail.example");
+        EXPECT_FALSE(app.isDimmed());
+    }
+    service.expect("/resendemail.php", accepted());
+    app.tap("passwordremindmovie.createnewaccount");
+    EXPECT_TRUE(app.shows("findpassword"));
+}
+
+TEST_F(SignInTest, RecoveryGivesBackWhatWasSentUntilASignInIsAccepted)
+{
+    const auto expectTyped = [this](const QString &centre, const QString &user, const QString &password) {
+        EXPECT_EQ(app.text("logincentreid"), centre);
+        EXPECT_EQ(app.text("loginuserid"), user);
+        EXPECT_EQ(app.text("loginpassword"), password);
+        EXPECT_TRUE(app.shows("targettick"));
+        EXPECT_TRUE(app.canTap("loginbutton"));
+        EXPECT_FALSE(app.isDimmed());
+    };
+    struct Case
+    {
+        const char *name;
+        std::optional<HttpResult> answer; // None is one still on its way.
+        QString password;                 // What recovery then gives back.
+    };
+    for (const Case &answer : {Case{"on its way", std::nullopt, "SECRET9"},
+                               {"empty", HttpResult{}, "SECRET9"},
+                               {"0", statusReply("0"), "SECRET9"},
+                               {"failure", networkFailure(), "SECRET9"},
+                               {"pause", paused(), "SECRET9"},
+                               {"413", turnedDown(413), ""},
+                               {"false", refused(), ""}}) {
+        SCOPED_TRACE(answer.name);
+        arriveAt(Frame::SignIn);
+        fillIn();
+        app.tap("rememberpassword");
+        if (answer.answer)
+            service.expect("/loginspeedy.php", *answer.answer);
+        else
+            service.hold("/loginspeedy.php");
+        app.tap("loginbutton");
+        app.advance(BusyOverlay::HintDelay + 1s);
+        app.tap("crashed");
+        expectTyped("12345", "PAT7", answer.password);
+        app.tap("crashed");
+        expectTyped("12345", "PAT7", answer.password);
+        if (!answer.answer) {
+            service.release("/loginspeedy.php", statusReply("7,10"));
+            app.settle();
+            EXPECT_EQ(state().user, SignedInUser()) << "The visit that asked is over";
+            expectTyped("12345", "PAT7", "SECRET9");
+        }
+    }
+
+    // A new account's names stand in the sign-in panel as soon as it is sent.
+    app.tap("needtocreatenew");
+    fillInNewAccount("SAM");
+    service.hold("/newaccount3.php");
+    app.tap("createnewmovie.createnewaccount");
+    app.tap("crashed");
+    expectTyped("555", "SAM", "");
+    service.release("/newaccount3.php", statusReply("31"));
+
+    app.type("loginpassword", "4321");
+    signIn();
+    arriveAt(Frame::SignIn);
+    app.tap("crashed");
+    EXPECT_EQ(app.text("loginuserid"), "SAM");
+    EXPECT_EQ(app.text("loginpassword"), "4321") << "From the store, as the sign-in was accepted";
 }
 
 TEST_F(SignInTest, AnAbandonedSignInHasNoSayOnceAnotherStudentHasSignedIn)
@@ -229,6 +334,54 @@ TEST_F(SignInTest, ThePasswordIsKeptOnlyInProtectedStorageAndOnlyWhileTicked)
     EXPECT_EQ(app.text("loginuserid"), "PAT7");
     EXPECT_FALSE(app.shows("targettick"));
     EXPECT_EQ(queryStore("SELECT count(*) FROM students"), 1);
+}
+
+TEST_F(SignInTest, ARememberedPasswordThatTheServiceRefusesIsNotFilledInAgain)
+{
+    fillIn();
+    app.tap("rememberpassword");
+    signIn();
+    // Only a refusal of the remembered password itself forgets it.
+    for (const auto &[name, answer, typed] : {std::tuple{"pause", paused(), ""},
+                                              {"failure", networkFailure(), ""},
+                                              {"413", turnedDown(413), ""},
+                                              {"blocked", statusReply("false2"), ""},
+                                              {"another password", refused(), "other1"}}) {
+        SCOPED_TRACE(name);
+        arriveAt(Frame::SignIn);
+        ASSERT_EQ(app.text("loginpassword"), "SECRET9");
+        if (!QString(typed).isEmpty())
+            app.type("loginpassword", typed);
+        service.expect("/loginspeedy.php", answer);
+        app.tap("loginbutton");
+        if (app.shows("errorconnectionmessage"))
+            app.tap("errorconnectionmessage.okbutton");
+        EXPECT_EQ(device.protectedStorage.secrets.values(), QStringList{"SECRET9"});
+    }
+
+    // Changed elsewhere, the remembered password is wrong, and each try with it would count against the
+    // account.
+    arriveAt(Frame::SignIn);
+    service.expect("/loginspeedy.php", refused());
+    app.tap("loginbutton");
+    EXPECT_EQ(app.text("phpmessage"), "Login details not recognised.");
+    EXPECT_TRUE(device.protectedStorage.secrets.isEmpty());
+    for (const bool restart : {false, true}) {
+        if (restart)
+            arriveAt(Frame::SignIn);
+        else
+            app.tap("crashed");
+        EXPECT_EQ(app.text("loginuserid"), "PAT7");
+        EXPECT_EQ(app.text("loginpassword"), "");
+        EXPECT_TRUE(app.shows("targettick")) << "The wish to remember one stays";
+        app.tap("loginbutton");
+        EXPECT_EQ(service.count("/loginspeedy.php"), 7);
+    }
+
+    app.type("loginpassword", "new5");
+    signIn();
+    arriveAt(Frame::SignIn);
+    EXPECT_EQ(app.text("loginpassword"), "NEW5");
 }
 
 TEST_F(SignInTest, APasswordLeftInTheFileIsMovedOutOrDropped)

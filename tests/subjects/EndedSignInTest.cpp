@@ -23,11 +23,18 @@ struct EndedSignInTest : ScreenTest
 
     ConnectionErrorPanel &panel() { return app.stage().signinended; }
 
-    void expectSignInScreenWithTheNamesKept()
+    void serveTheSubjectList()
+    {
+        service.allow(List, listReply({"TUTOR", "MATHS", "", "", "", "", "", "", "", "", "2"}));
+    }
+
+    static inline const QByteArray List = "/subjectnamespeedy.php";
+
+    void expectSignInScreenWithTheNamesKept(const QString &centre = "12345", const QString &userName = "PAT")
     {
         EXPECT_EQ(app.frame(), Frame::SignIn);
-        EXPECT_EQ(app.text("logincentreid"), "12345");
-        EXPECT_EQ(app.text("loginuserid"), "PAT");
+        EXPECT_EQ(app.text("logincentreid"), centre);
+        EXPECT_EQ(app.text("loginuserid"), userName);
         EXPECT_EQ(app.text("loginpassword"), "");
         EXPECT_TRUE(app.canTap("loginbutton"));
         EXPECT_FALSE(app.isDimmed());
@@ -94,6 +101,94 @@ TEST_F(EndedSignInTest, AnEndedSignInAnsweredAfterItsVisitOrOnTheSignInScreenSig
     EXPECT_FALSE(app.shows("signinended"));
     EXPECT_EQ(app.text("phpmessage"), "Login details not recognised.");
     EXPECT_TRUE(app.canTap("loginbutton"));
+}
+
+TEST_F(EndedSignInTest, AfterAnEndedSignInTheSignInScreenOffersTheNamesTheServiceHolds)
+{
+    serveTheSubjectList();
+    struct Case
+    {
+        const char *name;
+        std::function<void()> answer; // Answers the profile's save, and ends the sign-in on the way.
+        QString centre;
+        QString userName;
+    };
+    const std::vector<Case> cases{
+        {"the save ended it", [this] { service.release("/checkprofile4.php", signInEnded()); }, "12345",
+         "PAT"},
+        {"a reload ended it while the save was on its way",
+         [this] {
+             service.expect(List, signInEnded());
+             app.tap("crashed");
+             ASSERT_TRUE(app.shows("signinended"));
+             service.release("/checkprofile4.php", accepted());
+         },
+         "12345", "PAT"},
+        {"the save was kept after a reload",
+         [this] {
+             app.tap("crashed");
+             service.release("/checkprofile4.php", accepted());
+             app.settle();
+             service.expect(List, signInEnded());
+             app.tap("crashed");
+         },
+         "99X", "KIM"},
+        {"the save was kept",
+         [this] {
+             service.expect(List, signInEnded());
+             service.release("/checkprofile4.php", accepted());
+         },
+         "99X", "KIM"},
+    };
+    for (const Case &ending : cases) {
+        SCOPED_TRACE(ending.name);
+        state().user = {"7", "10", "12345", "PAT", "4321"};
+        arriveAt(Frame::SubjectList);
+        app.tap("edityourprofile");
+        app.type("editprofile.centreid", "99x");
+        app.type("editprofile.userid", "kim");
+        service.hold("/checkprofile4.php");
+        app.tap("saveprofile");
+        ending.answer();
+        app.settle();
+        ASSERT_TRUE(app.shows("signinended"));
+        app.tap("signinended.okbutton");
+        expectSignInScreenWithTheNamesKept(ending.centre, ending.userName);
+        EXPECT_FALSE(state().serviceHolds);
+    }
+}
+
+TEST_F(EndedSignInTest, ARememberedPasswordRefusedAfterAnEndedSignInIsNotFilledInAgain)
+{
+    serveTheSubjectList();
+    arriveAt(Frame::SignIn);
+    app.type("logincentreid", "12345");
+    app.type("loginuserid", "PAT");
+    app.type("loginpassword", "4321");
+    app.tap("rememberpassword");
+    service.expect("/loginspeedy.php", statusReply("7,10"));
+    service.expect("/reminders.php", listReply({"0"}));
+    app.tap("loginbutton");
+    ASSERT_EQ(app.frame(), Frame::SubjectList);
+    // The remembered names are those of the sign-in, and the school now has others.
+    app.tap("edityourprofile");
+    app.type("editprofile.userid", "kim");
+    service.expect("/checkprofile4.php", accepted());
+    app.tap("saveprofile");
+
+    // The password is changed elsewhere, which ends this sign-in.
+    service.expect(List, signInEnded());
+    app.tap("crashed");
+    app.tap("signinended.okbutton");
+    EXPECT_EQ(app.text("loginuserid"), "KIM");
+    ASSERT_EQ(app.text("loginpassword"), "4321");
+    service.expect("/loginspeedy.php", refused());
+    app.tap("loginbutton");
+    EXPECT_EQ(app.text("loginpassword"), "");
+    EXPECT_TRUE(device.protectedStorage.secrets.isEmpty());
+    arriveAt(Frame::SignIn);
+    EXPECT_EQ(app.text("loginuserid"), "PAT");
+    EXPECT_EQ(app.text("loginpassword"), "");
 }
 
 TEST_F(EndedSignInTest, RecoveryTappedWhileTheEndIsSaidLeadsToTheSignInScreenToo)

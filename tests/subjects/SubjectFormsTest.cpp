@@ -60,7 +60,7 @@ TEST_F(SubjectFormsTest, AProfileHoldsFromSaveOnAndARefusalOrAFailureGivesTheFor
     app.tap("saveprofile");
     ASSERT_TRUE(app.shows("errorconnectionmessage"));
     EXPECT_FALSE(app.stage().errorconnectionmessage[1].isRefused());
-    EXPECT_EQ(state().user, saved);
+    EXPECT_EQ(state().user, before) << "Nothing says that the school has the new details";
     app.tap("errorconnectionmessage.okbutton");
     expectFormGivenBack();
 
@@ -91,6 +91,47 @@ TEST_F(SubjectFormsTest, AProfileHoldsFromSaveOnAndARefusalOrAFailureGivesTheFor
     EXPECT_EQ(service.last(List),
               withPositions({{"userid", "7"}, {"yeargroup", "10"}}, "subjectnumber", 5, 5));
     expectListUsable();
+}
+
+TEST_F(SubjectFormsTest, AProfileThatIsNotKeptAfterItsVisitGivesWayToWhatTheSchoolHolds)
+{
+    const SignedInUser before = state().user;
+    const Fields typed{{"centreid", "99x"}, {"userid", "kim"}, {"updatepassword", "p4ss"}};
+    for (const bool movedOn : {false, true}) {
+        for (const HttpResult &answer :
+             {refused(), statusReply("0"), HttpResult{}, networkFailure(), paused(), turnedDown(413)}) {
+            SCOPED_TRACE(answer.failure ? answer.failure->toStdString() : answer.body.toStdString());
+            SCOPED_TRACE(movedOn ? "moved on" : "reloaded");
+            openWith(7);
+            service.hold("/checkprofile4.php");
+            saveProfile(typed);
+            app.tap("crashed");
+            if (movedOn)
+                app.tap("rewards");
+            service.release("/checkprofile4.php", answer);
+            app.settle();
+            EXPECT_EQ(state().user, before);
+            EXPECT_FALSE(app.shows("errorconnectionmessage")) << "Nothing on show is about it";
+            if (movedOn) {
+                EXPECT_EQ(app.frame(), Frame::Rewards);
+                continue;
+            }
+            expectListUsable();
+            app.tap("edityourprofile");
+            EXPECT_EQ(app.text("editprofile.centreid"), "12345");
+            EXPECT_EQ(app.text("editprofile.userid"), "PAT");
+            EXPECT_EQ(app.text("editprofile.updatepassword"), "4321");
+            service.expect("/checkprofile4.php", accepted());
+            app.type("editprofile.yeargroup", "11");
+            app.tap("saveprofile");
+            EXPECT_EQ(service.last("/checkprofile4.php"), (Fields{{"idvalue", "7"},
+                                                                  {"updatecentreid", "12345"},
+                                                                  {"userid", "PAT"},
+                                                                  {"updatepassword", "4321"},
+                                                                  {"updateyear", "11"}}));
+            state().user = before;
+        }
+    }
 }
 
 TEST_F(SubjectFormsTest, AYearGroupThatHasNoGradesIsRefusedWhereItIsTyped)
