@@ -99,7 +99,7 @@ std::vector<std::string> IncludeRules::faults(const fs::path &place, const std::
     const fs::path file = real(place);
     const Layer *layer = layerOf(file);
     if (!layer)
-        return {"the layers describe no folder for " + file.string()};
+        return {file.lexically_relative(m_tree).string() + " lies in no module"};
 
     const auto shown = [this](const fs::path &path) { return path.lexically_relative(m_tree).string(); };
     std::vector<std::string> found;
@@ -147,9 +147,10 @@ std::vector<std::string> IncludeRules::faults(const fs::path &place, const std::
 
 std::vector<std::string> IncludeRules::faultsOfTheTree() const
 {
+    // Every source and header of the app and the service, in a folder of the layers or not.
     std::vector<std::string> found;
-    for (const Layer &layer : m_layers) {
-        for (const fs::directory_entry &entry : fs::directory_iterator(layer.folder)) {
+    for (const char *top : {"src", "service"}) {
+        for (const fs::directory_entry &entry : fs::recursive_directory_iterator(m_tree / top)) {
             const fs::path extension = entry.path().extension();
             if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
                 continue;

@@ -56,6 +56,8 @@ TEST(Includes, ThatPointTheWrongWayFailHoweverTheyAreSpelled)
         {"src/app/Probe.cpp", R"(#include "../main.cpp")", "src, which src/app does not use"},
         {"service/Probe.cpp", R"(#include "../src/app/Frame.h")", "which service does not use"},
         {"src/subjects/Probe.cpp", "#include PLANNER_HEADER", "cannot be followed"},
+        {"src/subjects/more/Probe.cpp", R"(#include "app/Screen.h")",
+         "src/subjects/more/Probe.cpp lies in no module"},
         // Where the layers allow the header, only its one spelling is taken.
         {"src/subjects/Probe.cpp", R"(#include "../app/Screen.h")", "is to be spelled app/Screen.h"},
         {"src/timetable/Probe.cpp", R"(#include "schedule//PaletteCode.h")",
@@ -77,7 +79,7 @@ TEST(Includes, ThatPointTheWrongWayFailHoweverTheyAreSpelled)
         } else {
             ASSERT_EQ(faults.size(), 1U) << joined(faults);
             EXPECT_NE(faults.front().find(probe.fault), std::string::npos) << faults.front();
-            EXPECT_NE(faults.front().find(":2: "), std::string::npos) << faults.front();
+            EXPECT_TRUE(faults.front().starts_with(probe.file)) << faults.front();
         }
     }
 }
