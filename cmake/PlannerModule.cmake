@@ -96,8 +96,8 @@ function(planner_add_module name)
 endfunction()
 
 # Makes the current folder an area of the app: a module whose screens the app adds to its stage by calling
-# add<name>Screens(AppStage &), declared in <name>Area.h. The app, the tests of tests/<folder> and the art test
-# find every area by itself: an area is named in the list of areas in src/CMakeLists.txt and nowhere else.
+# add<name>Screens(AppStage &), declared in <name>Area.h. Once the area is named in the list of areas in
+# src/CMakeLists.txt, the app adds its screens and tests/<folder> is built, with no other word of CMake.
 #
 #   planner_add_area(<name> SOURCES ... QML ... USES <module>... [LIBRARIES <target>...])
 function(planner_add_area name)
