@@ -169,10 +169,19 @@ void AppStage::watch(const Popup &popup)
 void AppStage::updatePopupOpen()
 {
     const auto isOpen = std::mem_fn(&Popup::isOpen);
+    const auto waits = [](const ConnectionErrorPanel &panel) { return panel.okbutton.isArmed(); };
     const bool open =
         signinended.isOpen() ||
         std::any_of(errorconnectionmessage.begin(), errorconnectionmessage.end(), isOpen) ||
         (m_current && std::any_of(m_current->popups().begin(), m_current->popups().end(), isOpen));
     if (std::exchange(m_popupOpen, open) != open)
         emit popupOpenChanged();
+
+    const bool covered = (waits(signinended) ||
+                          std::any_of(errorconnectionmessage.begin(), errorconnectionmessage.end(), waits)) &&
+                         m_current &&
+                         std::any_of(m_current->popups().begin(), m_current->popups().end(),
+                                     [](const Popup *popup) { return popup->isInSight(); });
+    if (std::exchange(m_popupsCovered, covered) != covered)
+        emit popupsCoveredChanged();
 }

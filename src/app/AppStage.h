@@ -22,6 +22,7 @@ class AppStage : public QObject, public RequestRouter
     QML_UNCREATABLE("")
     Q_PROPERTY(QVariantList screens READ screens CONSTANT)
     Q_PROPERTY(bool popupOpen READ isPopupOpen NOTIFY popupOpenChanged)
+    Q_PROPERTY(bool popupsCovered READ arePopupsCovered NOTIFY popupsCoveredChanged)
 
 public:
     AppStage(Platform platform, Clock &clock);
@@ -50,9 +51,13 @@ public:
     QVariantList screens() const;
     /// An open pop-up covers the spinner, which can then rest.
     bool isPopupOpen() const { return m_popupOpen; }
+    /// A panel of the stage waits for its OK while a pop-up of the screen is in sight: the pop-up is dimmed
+    /// with the screen, and takes no taps, until the panel is closed.
+    bool arePopupsCovered() const { return m_popupsCovered; }
 
 signals:
     void popupOpenChanged();
+    void popupsCoveredChanged();
 
 private:
     friend class Presenter; // Which alone reaches the network, for the requests that it sends.
@@ -89,6 +94,7 @@ private:
     Screen *m_current = nullptr;
     ScreenCode crashednumber = screenCodeOf(Frame::SignIn); // The screen that recovery would replay.
     bool m_popupOpen = false;
+    bool m_popupsCovered = false;
     bool m_signInEnded = false; // From the service's word until the sign-in screen is on show.
     Epoch m_visits;
 };

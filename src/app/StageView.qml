@@ -70,6 +70,13 @@ Rectangle {
         Item {
             id: popups
             anchors.fill: parent
+            enabled: !root.stage.popupsCovered
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+            visible: root.stage.popupsCovered
         }
 
         Repeater {

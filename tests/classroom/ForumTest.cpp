@@ -224,4 +224,14 @@ TEST_F(ForumTest, APostThatDidNotGetInComesBackAsTypedWithWhatWentWrong)
     EXPECT_TRUE(app.canTap("addtolist"));
 }
 
+TEST_F(ForumTest, APostBehindAnEndedSignInIsDimmedAndTakesNoTaps)
+{
+    app.tap("importantdate3.openforum");
+    app.tap("addtolist");
+    app.type("forumadd.importantanswer", "My answer");
+    expectSignedOutOver(
+        "/forumnew2.php", [this] { app.tap("forumadd.submitdate"); }, "forumadd.importantanswer",
+        "forum-post-signed-out");
+}
+
 } // namespace

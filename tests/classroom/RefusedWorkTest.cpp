@@ -39,11 +39,13 @@ struct RefusedWorkTest : ClassroomTest
         app.tap("importantwebsite1.gotolink");
         app.tap("green2");
     }
+
+    std::vector<Work> works();
 };
 
-TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
+std::vector<Work> RefusedWorkTest::works()
 {
-    const std::vector<Work> works{
+    return {
         {"quiz answer",
          "/quizsaveresponseb.php",
          [this] { openQuiz(); },
@@ -69,7 +71,11 @@ TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
          "savesubject",
          {"testresult2", "3"}},
     };
-    for (const Work &work : works) {
+}
+
+TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
+{
+    for (const Work &work : works()) {
         for (const HttpResult &answer : notKept()) {
             const QString title = titleAfter(answer, "Not saved");
             SCOPED_TRACE(work.name + (", " + title).toStdString());
@@ -97,8 +103,6 @@ TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
         }
     }
 }
-
-} // namespace
 
 /// What the student sends in a lesson, from where it can be sent, and what is given back after a refusal.
 struct LessonSend
@@ -209,3 +213,16 @@ TEST_F(LessonRefusalTest, AnEndedSignInIsSaidAndALateRefusalChangesNothing)
         EXPECT_TRUE(app.canTap("abcdpad"));
     }
 }
+
+TEST_F(RefusedWorkTest, WorkBehindAnEndedSignInIsDimmedAndTakesNoTaps)
+{
+    for (const Work &work : works()) {
+        SCOPED_TRACE(work.name);
+        work.prepare();
+        expectSignedOutOver(
+            work.path, [&] { app.tap(work.send); }, work.sendAgain,
+            QString("signed-out-%1").arg(work.name).replace(' ', '-'));
+    }
+}
+
+} // namespace

@@ -184,4 +184,21 @@ TEST_F(RefusedWorkTest, WorkThatWasNotKeptIsSaidSoAndGivenBackToSendAgain)
     }
 }
 
+TEST_F(RefusedWorkTest, WorkBehindAnEndedSignInIsDimmedAndTakesNoTaps)
+{
+    for (const Work &work : works()) {
+        SCOPED_TRACE(work.name);
+        state().refreshrevision = RevisionOpening::Menu;
+        arriveAt(Frame::RevisionHome);
+        work.prepare();
+        expectSignedOutOver(
+            work.path,
+            [&] {
+                app.tap(work.send);
+                EXPECT_FALSE(app.shows("targettick")) << "A report that was not kept is not called made";
+            },
+            work.sendAgain, QString("signed-out-%1").arg(work.name).replace(' ', '-'));
+    }
+}
+
 } // namespace

@@ -47,6 +47,18 @@ const std::vector<HttpResult> &ScreenTest::notKept()
     return answers;
 }
 
+void ScreenTest::expectSignedOutOver(const QByteArray &endpoint, const std::function<void()> &send,
+                                     const QString &behind, const QString &picture)
+{
+    service.expect(endpoint, signInEnded());
+    send();
+    EXPECT_TRUE(app.shows("signinended"));
+    app.savePicture(picture);
+    EXPECT_FALSE(app.canTap(behind)) << "Only the panel's OK takes a tap";
+    app.tap("crashed");
+    state().user = {"7", "10", "12345", "PAT", "4321"};
+}
+
 void ScreenTest::expectEachNotKept(const QByteArray &endpoint, ErrorPanel which, const QString &refusal,
                                    const std::function<void()> &send, const std::function<void()> &givenBack,
                                    const QString &picture)

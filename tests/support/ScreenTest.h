@@ -48,6 +48,11 @@ protected:
     void expectEachNotKept(const QByteArray &endpoint, ErrorPanel which, const QString &refusal,
                            const std::function<void()> &send, const std::function<void()> &givenBack,
                            const QString &picture);
+    /// Answers what `send` taps to `endpoint` with an ended sign-in: the stage's panel must say so, with
+    /// `behind` out of reach beneath it. Then signs the student in again behind the overlay, the panel put
+    /// away by recovery. Leaves a picture named `picture`.
+    void expectSignedOutOver(const QByteArray &endpoint, const std::function<void()> &send,
+                             const QString &behind, const QString &picture);
     /// Taps the OK of an error panel.
     void closePanel(ErrorPanel which) { app.tap(panelName(which) + ".okbutton"); }
     static QString panelName(ErrorPanel which)
