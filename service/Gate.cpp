@@ -13,6 +13,8 @@ namespace school {
 namespace {
 
 constexpr qsizetype LongestHead = 16 * 1024;
+/// A body that a connection at rest may keep until its next request.
+constexpr qint64 SmallBody = 64 * 1024;
 /// The HTTP server loses every field of a head that has more.
 constexpr qsizetype MostFields = 100;
 
@@ -358,9 +360,10 @@ void Gate::answer(int turn, std::function<void()> write)
     if (m_due > m_turns) {
         m_requestDue.setRemainingTime(m_times.idle);
         // The HTTP server keeps the last body it has read until the socket next says that more has come: it
-        // is told so now, so that a connection at rest holds no room.
+        // is told so now, so that a connection at rest holds no room to speak of. A small body is let go with
+        // the next request, which spares a turn of the event loop for each of the many small requests.
         const auto last = m_bodies.find(m_turns);
-        if (last != m_bodies.end() && last->second.size() > 0)
+        if (last != m_bodies.end() && last->second.size() > SmallBody)
             QTimer::singleShot(0, &m_socket, [this] { letGo(); });
     }
     if (m_refusal != 0 && m_due > m_turns)
