@@ -27,7 +27,7 @@ struct RefusedWorkTest : ClassroomTest
         app.tap("importantwebsite1.gotolink");
     }
 
-    void openSkillsTest()
+    void showSkillsTests()
     {
         QStringList page(25);
         page[0] = "Graphs";
@@ -35,6 +35,11 @@ struct RefusedWorkTest : ClassroomTest
         page[24] = "1";
         service.allow("/skillstestgets2.php", listReply(page));
         arriveAt(Frame::SkillsTests);
+    }
+
+    void openSkillsTest()
+    {
+        showSkillsTests();
         service.expect("/skillstesttake2.php", listReply({"Plot a line", "1", "Read a gradient", "0"}));
         app.tap("importantwebsite1.gotolink");
         app.tap("green2");
@@ -223,6 +228,22 @@ TEST_F(RefusedWorkTest, WorkBehindAnEndedSignInIsDimmedAndTakesNoTaps)
             work.path, [&] { app.tap(work.send); }, work.sendAgain,
             QString("signed-out-%1").arg(work.name).replace(' ', '-'));
     }
+}
+
+TEST_F(RefusedWorkTest, AQuizCardOrATestThatTheServiceWillNotGiveIsSaidAndAskedForAgain)
+{
+    service.expect("/quizinfoc.php", paused());
+    openQuiz();
+    EXPECT_EQ(panelTitle(ErrorPanel::General), "Not available");
+    closePanel(ErrorPanel::General);
+    EXPECT_EQ(app.bounds("quizquestionviewer").x(), 0) << "The same card, asked for again";
+
+    showSkillsTests();
+    service.expect("/skillstesttake2.php", turnedDown(HttpStatus::PayloadTooLarge));
+    app.tap("importantwebsite1.gotolink");
+    EXPECT_EQ(panelTitle(ErrorPanel::SkillsTests), "Not available");
+    closePanel(ErrorPanel::SkillsTests);
+    EXPECT_TRUE(app.canTap("importantwebsite1.gotolink")) << "The list is given back";
 }
 
 } // namespace
