@@ -40,13 +40,16 @@ Request Request::send(HttpClient &http, RequestRouter &router, QObject &context,
             handlers->restore();
         if (!onShow)
             return;
+        // An answer heard after its visit may say nothing of its own to the screen now on show.
+        handlers->visitOnShow = visit.isCurrent();
         if (result.failure)
             qCDebug(plannerLog).noquote() << *result.failure;
         // An ended sign-in is said by the stage, whichever screen asked; once a visit is over, not at all.
         if (endsSignIn(result) && (!visit.isCurrent() || router->endSignIn()))
             return;
         if (endsSignIn(result) || turnsDown(result)) {
-            router->noteRefusal();
+            if (handlers->visitOnShow)
+                router->noteRefusal();
             const Handler &refusal = result.status == HttpStatus::TooManyRequests && handlers->pause
                                          ? handlers->pause
                                          : handlers->refusal;
@@ -98,7 +101,8 @@ Request &Request::onAccepted(Handler handler)
         if (reply.isAccepted()) {
             handler();
         } else {
-            router->noteRefusal();
+            if (handlers->visitOnShow)
+                router->noteRefusal();
             if (handlers->refusal)
                 handlers->refusal();
         }

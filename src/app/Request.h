@@ -82,6 +82,8 @@ private:
         Handler restore;
         bool readsAcceptance = false;
         bool outlivesVisit = false;
+        /// Whether the answer being heard is of the visit on show, which the stage may then be told of.
+        bool visitOnShow = true;
     };
 
     /// No handler runs once `context` is gone, nor once `visit` has moved on.

@@ -226,4 +226,29 @@ TEST_F(EndedSignInTest, TheSpinnersHintNeverBlamesTheWaitForANo)
     EXPECT_TRUE(app.canTap("smarttarget1.targettick"));
 }
 
+TEST_F(EndedSignInTest, ALateNoToAProfileSaveLeavesTheSpinnerOfTheScreenOnShowToItsOwnWait)
+{
+    const BusyOverlay &overlay = app.stage().overlay;
+    serveTheSubjectList();
+    state().user = {"7", "10", "12345", "PAT", "4321"};
+    arriveAt(Frame::SubjectList);
+    app.tap("edityourprofile");
+    app.type("editprofile.userid", "kim");
+    service.hold("/checkprofile4.php");
+    app.tap("saveprofile");
+
+    // The student reloads, and the list is slow to come; the save is then turned down.
+    service.hold(List);
+    app.tap("crashed");
+    service.release("/checkprofile4.php", paused());
+    app.advance(BusyOverlay::HintDelay + 1s);
+    ASSERT_TRUE(app.shows("recoveryhint"));
+    EXPECT_TRUE(overlay.hint().startsWith("Taking a while?")) << overlay.hint().toStdString();
+    EXPECT_EQ(state().user.editableloginusername, "PAT");
+
+    service.release(List, listReply({"TUTOR", "MATHS", "", "", "", "", "", "", "", "", "2"}));
+    app.settle();
+    EXPECT_FALSE(app.shows("recoveryhint"));
+}
+
 } // namespace
