@@ -62,7 +62,7 @@ PanelItem {
         control: root.card.reportcard
         width: 160
         kind: PillButton.Secondary
-        caption: enabled ? qsTr("Report") : qsTr("Reported")
+        caption: root.card.targettick.visible ? qsTr("Reported") : qsTr("Report")
     }
     Icon {
         objectName: root.card.targettick.objectName

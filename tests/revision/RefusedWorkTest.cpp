@@ -1,6 +1,8 @@
 #include "RevisionTest.h"
 #include "revision/MapJpeg.h"
 
+#include <QQuickItem>
+
 namespace {
 
 /// Something that the student writes, deletes or reports on the revision screen, and how to tell that it
@@ -196,6 +198,9 @@ TEST_F(RefusedWorkTest, WorkBehindAnEndedSignInIsDimmedAndTakesNoTaps)
             [&] {
                 app.tap(work.send);
                 EXPECT_FALSE(app.shows("targettick")) << "A report that was not kept is not called made";
+                if (work.send == QString("reportcard")) {
+                    EXPECT_EQ(app.find("reportcard")->property("caption").toString(), "Report");
+                }
             },
             work.sendAgain, QString("signed-out-%1").arg(work.name).replace(' ', '-'));
     }
